@@ -1,0 +1,30 @@
+#include "engine/runtime/Scene.h"
+
+#include "engine/runtime/GameObject.h"
+
+namespace engine {
+
+Scene::Scene(std::string name, Runtime& runtime, bool persistent)
+    : name_(std::move(name)), runtime_(&runtime), persistent_(persistent) {}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::CreateObject(std::string name) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), *this));
+    GameObject& ref = *object;
+    roots_.push_back(std::move(object));
+    return ref;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& root : roots_) {
+        if (root->IsDestroyRequested() || root->Name() != head) continue;
+        if (slash == std::string_view::npos) return root.get();
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine
