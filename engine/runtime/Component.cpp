@@ -19,9 +19,13 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled) {
         CallDisable();
-    } else if (owner_->ActiveInHierarchy() && !GetRuntime().IsAwakeDeferred()) {
-        CallAwake();
-        CallEnable();
+    } else if (owner_->ActiveInHierarchy()) {
+        if (GetRuntime().IsAwakeDeferred()) {
+            GetRuntime().QueueDeferredActivation(*this);
+        } else {
+            CallAwake();
+            CallEnable();
+        }
     }
 }
 

@@ -123,12 +123,21 @@ AwakeDeferral Runtime::DeferAwake() { return AwakeDeferral(*this); }
 
 void Runtime::EndAwakeDeferral() {
     if (--awakeDeferrals_ > 0) return;
-    std::vector<Ref<Component>> queued;
-    queued.swap(deferredActivations_);
-    std::stable_sort(queued.begin(), queued.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-        return a.Raw()->InstanceId() < b.Raw()->InstanceId();
-    });
-    for (const auto& ref : queued) {
+    std::vector<Component*> queued;
+    for (const auto& ref : deferredActivations_) {
+        if (Component* c = ref.Get()) queued.push_back(c);
+    }
+    deferredActivations_.clear();
+    // Persistent objects first (the project context is made while the first
+    // scene is built, and scene objects may use it when they wake), then
+    // creation order.
+    const auto rank = [](const Component* c) {
+        return std::pair(c->GetGameObject().GetScene().IsPersistent() ? 0 : 1, c->InstanceId());
+    };
+    std::stable_sort(queued.begin(), queued.end(),
+                     [&](const Component* a, const Component* b) { return rank(a) < rank(b); });
+    queued.erase(std::unique(queued.begin(), queued.end()), queued.end());
+    for (const Ref<Component> ref : queued) {
         Component* c = ref.Get();
         if (c == nullptr || c->IsDestroyRequested() || !c->GetGameObject().ActiveInHierarchy()) continue;
         c->CallAwake();
