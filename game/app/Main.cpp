@@ -7,11 +7,20 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 
+#include "engine/assets/AssetsInstaller.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/prefs/PlayerPrefsInstaller.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/tasks/MainThreadDispatcher.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "game/core/GameRuntime.h"
+#include "game/core/GlobalInstaller.h"
 
 namespace {
 
@@ -51,6 +60,24 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::Runtime runtime;
+    // The dispatcher first, so nothing posted while the rest is set up is lost.
+    engine::MainThreadDispatcher::Install(runtime);
+    engine::TaskScheduler::Install(runtime);
+    try {
+        engine::InstallPlatformServices(runtime.Services());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("quorel: ") + e.what());
+        return 1;
+    }
+    engine::InstallPlayerPrefs(runtime);
+    engine::InstallAssets(runtime, runtime.Services().Get<engine::Paths>());
+    // The developer console (and its commands) only in a developer build.
+    if (runtime.Services().Get<engine::AppInfo>().developer) {
+        engine::InstallDebugConsole(runtime.Services());
+    }
+    game::GameRuntime::Install(runtime);
+    game::GlobalInstaller::Install(runtime);
+
     runtime.RegisterScene("SplashScreen", [](engine::Scene&) {});
     runtime.AddPhaseHandler(engine::FramePhase::PlatformEvents, [&runtime] {
         if (quitSignal) runtime.Quit();

@@ -3,6 +3,12 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "engine/assets/AssetsInstaller.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/prefs/PlayerPrefsInstaller.h"
+
 namespace engine::testing {
 namespace {
 std::filesystem::path MakeDataFolder() {
@@ -25,6 +31,31 @@ TestRuntime::TestRuntime() : dataFolder_(MakeDataFolder()) {
     options.frameClock = std::move(frameClock);
     options.localClock = std::move(localClock);
     runtime_ = std::make_unique<Runtime>(std::move(options));
+    // First, so posts made while the rest is set up are kept.
+    dispatcher_ = &MainThreadDispatcher::Install(*runtime_);
+    scheduler_ = &TaskScheduler::Install(*runtime_);
+
+    ServiceRegistry& services = runtime_->Services();
+    paths_ = &services.Add(std::make_shared<Paths>(dataFolder_, QUOREL_ASSETS_DIR));
+    auto appInfo = std::make_shared<AppInfo>();
+    try {
+        *appInfo = AppInfo::LoadFile(paths_->PackageFolder() / AppInfo::kFileName);
+    } catch (const SettingsError& e) {
+        Log::Error(e.what());
+    }
+    services.Add(std::move(appInfo));
+    services.Add<DeviceInfo>(std::make_shared<FakeDeviceInfo>());
+    auto reachability = std::make_shared<FakeReachability>();
+    reachability_ = reachability.get();
+    services.Add<Reachability>(std::move(reachability));
+    auto intents = std::make_shared<RecordingIntents>();
+    intents_ = intents.get();
+    services.Add<Intents>(std::move(intents));
+    random_ = &services.Add(std::make_shared<Random>(kRandomSeed));
+    InstallDebugConsole(services);
+    console_ = &services.Get<DebugConsole>();
+    prefs_ = &InstallPlayerPrefs(*runtime_, std::make_shared<PlayerPrefs>());
+    InstallAssets(*runtime_, *paths_);
 }
 
 TestRuntime::~TestRuntime() {

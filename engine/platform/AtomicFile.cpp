@@ -1,0 +1,124 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file, int error) {
+    throw std::runtime_error(what + " '" + file.string() + "': " + std::strerror(error));
+}
+
+// A descriptor that closes itself; the caller closes explicitly to see errors.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("cannot write", file, errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+// The rename is durable only once the folder's entry is on the disk too.
+void SyncFolder(const std::filesystem::path& folder) {
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0)
+        ::fsync(fd.Get());
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    static std::atomic<unsigned> counter{0};
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    // Unique per process and call, so two writers never share a temporary file.
+    std::filesystem::path temporary = file;
+    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.Get() < 0)
+        Fail("cannot create", temporary, errno);
+    try {
+        WriteAll(fd.Get(), bytes, temporary);
+        if (::fsync(fd.Get()) != 0)
+            Fail("cannot flush", temporary, errno);
+        if (::close(fd.Release()) != 0)
+            Fail("cannot close", temporary, errno);
+        if (::rename(temporary.c_str(), file.c_str()) != 0)
+            Fail("cannot replace", file, errno);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder(folder);
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        Fail("cannot open", file, errno);
+    }
+    std::string content;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("cannot read", file, errno);
+        }
+        if (got == 0)
+            break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    return content;
+}
+
+std::filesystem::path SetFileAside(const std::filesystem::path& file, std::string_view tag) {
+    for (int n = 1;; ++n) {
+        std::string suffix = ".";
+        suffix.append(tag).append("-").append(std::to_string(n));
+        std::filesystem::path aside = file;
+        aside += suffix;
+        std::error_code error;
+        if (std::filesystem::exists(aside, error))
+            continue;
+        std::filesystem::rename(file, aside, error);
+        if (error) {
+            throw std::runtime_error("cannot set '" + file.string() +
+                                     "' aside: " + error.message());
+        }
+        return aside;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/runtime/Math.h"
+
+namespace game {
+
+// Small shared helpers.
+struct MicsFunc {
+    // The control point of a curved flight from begin to end: the midpoint moved
+    // by delta along the left-hand normal of the direction (a negative delta
+    // bends to the right). Equal points give that point.
+    static engine::Vec2 GetMiddlePoint(engine::Vec2 begin, engine::Vec2 end, float delta);
+
+    // In [num1, num2), from the engine's random source.
+    static int GenerateRandomIntBetweenTwoNum(int num1, int num2);
+
+    // Opens the game's page on the store named by the resource text "store":
+    // "myket" opens the second store, anything else the first ("bazaar").
+    static void RateApp();
+};
+
+}  // namespace game
