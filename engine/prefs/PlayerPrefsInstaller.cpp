@@ -15,6 +15,10 @@ PlayerPrefs& InstallPlayerPrefs(Runtime& runtime, std::shared_ptr<PlayerPrefs> p
     // are destroyed at quit are saved as well.
     runtime.AddPhaseHandler(FramePhase::EndOfFrame, saveChanges);
     runtime.AddQuitHook(saveChanges);
+    // A phone may kill a backgrounded game without a quit.
+    runtime.AddFocusHook([saveChanges](bool hasFocus) {
+        if (!hasFocus) saveChanges();
+    });
     return runtime.Services().Add(std::move(prefs));
 }
 

@@ -249,6 +249,7 @@ void Runtime::SetApplicationFocus(bool hasFocus) {
         if (!c.IsActiveAndEnabled() || c.IsDestroyRequested()) return;
         Guarded([&] { return c.Describe() + ".OnApplicationFocus"; }, [&] { c.OnApplicationFocus(hasFocus); });
     });
+    for (auto& hook : focusHooks_) Guarded("focus hook", [&] { hook(hasFocus); });
 }
 
 void Runtime::SetApplicationPause(bool paused) {
@@ -256,6 +257,7 @@ void Runtime::SetApplicationPause(bool paused) {
         if (!c.IsActiveAndEnabled() || c.IsDestroyRequested()) return;
         Guarded([&] { return c.Describe() + ".OnApplicationPause"; }, [&] { c.OnApplicationPause(paused); });
     });
+    for (auto& hook : pauseHooks_) Guarded("pause hook", [&] { hook(paused); });
 }
 
 void Runtime::ApplyQuit() {

@@ -105,6 +105,9 @@ public:
     bool IsQuitRequested() const { return quitRequested_; }
     bool HasQuit() const { return hasQuit_; }
     void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
+    // Services hear focus and pause changes after the components do.
+    void AddFocusHook(std::function<void(bool hasFocus)> hook) { focusHooks_.push_back(std::move(hook)); }
+    void AddPauseHook(std::function<void(bool paused)> hook) { pauseHooks_.push_back(std::move(hook)); }
 
     // ---- Queries ----
     template <class T>
@@ -190,6 +193,8 @@ private:
     std::vector<SceneHook> loadedHooks_;
     std::vector<std::function<void()>> afterFirstLoadHooks_;
     std::vector<std::function<void()>> quitHooks_;
+    std::vector<std::function<void(bool)>> focusHooks_;
+    std::vector<std::function<void(bool)>> pauseHooks_;
     std::array<std::vector<std::function<void()>>, kFramePhaseCount> phaseHandlers_;
 
     // Every component in creation order; torn-down ones become null until the

@@ -4,18 +4,30 @@
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 // The engine's own services (scheduler, prefs, assets, platform), one per type,
 // owned for the life of the runtime. The dependency-injection container falls
 // back to it, so game code receives them by injection like anything else.
+// Services go in reverse order of registration, so a service may use in its
+// destructor what was registered before it.
 class ServiceRegistry {
 public:
+    ServiceRegistry() = default;
+    ServiceRegistry(const ServiceRegistry&) = delete;
+    ServiceRegistry& operator=(const ServiceRegistry&) = delete;
+    ~ServiceRegistry() {
+        services_.clear();
+        while (!order_.empty()) order_.pop_back();
+    }
+
     template <class T>
     T& Add(std::shared_ptr<T> service) {
         T& ref = *service;
-        services_[std::type_index(typeid(T))] = std::move(service);
+        services_[std::type_index(typeid(T))] = service;
+        order_.push_back(std::move(service));
         return ref;
     }
     template <class T>
@@ -36,6 +48,7 @@ public:
 
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> order_;  // owners, in registration order
 };
 
 }  // namespace engine

@@ -67,3 +67,22 @@ TEST(PrefsFrameSaveTest, TheFileHoldsEachFramesChangesAndWhatQuitStored) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A change made outside any frame (a callback of the platform) is on disk as
+// soon as the game loses focus, since a backgrounded game may be killed.
+TEST(PrefsFrameSaveTest, LosingFocusSavesPendingChanges) {
+    testing::TestRuntime test;
+    const auto file = test.dataFolder() / PlayerPrefs::kFileName;
+    PlayerPrefs& prefs = InstallPlayerPrefs(test.runtime(), std::make_shared<PlayerPrefs>(file));
+    prefs.SetInt("zub", 45);
+    test.runtime().SetApplicationFocus(true);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    test.runtime().SetApplicationFocus(false);
+    EXPECT_EQ(PlayerPrefs(file).GetInt("zub"), 45);
+}
+
+}  // namespace
+}  // namespace engine
