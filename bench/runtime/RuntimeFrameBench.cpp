@@ -48,7 +48,8 @@ struct Frame {
         for (int i = 0; i < components; ++i) {
             runtime->CreateObject("Ticker " + std::to_string(i)).AddComponent<Ticker>(updates);
         }
-        for (int i = 0; i < tasks; ++i) EveryFrame(scheduler, resumes).Forget();
+        for (int i = 0; i < tasks; ++i)
+            EveryFrame(scheduler, resumes).Forget();
         Step();  // Start runs in the first frame
     }
     ~Frame() {
@@ -69,13 +70,18 @@ struct Frame {
 void BM_Frame(benchmark::State& state) {
     Frame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     frame.updates = frame.resumes = 0;
-    for (auto _ : state) frame.Step();
+    for (auto _ : state)
+        frame.Step();
     state.counters["updates/frame"] =
         benchmark::Counter(static_cast<double>(frame.updates), benchmark::Counter::kAvgIterations);
     state.counters["resumes/frame"] =
         benchmark::Counter(static_cast<double>(frame.resumes), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Frame)->Args({1000, 100})->Args({1000, 0})->Args({0, 100})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->Args({1000, 100})
+    ->Args({1000, 0})
+    ->Args({0, 100})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace engine {
 // Resumes in the Tasks phase once the frame count has grown by count.
 class FrameAwaitable final : public detail::WaitNode {
 public:
-    FrameAwaitable(TaskScheduler& scheduler, std::int64_t count) : WaitNode(scheduler, {}), count_(count) {}
+    FrameAwaitable(TaskScheduler& scheduler, std::int64_t count)
+        : WaitNode(scheduler, {}), count_(count) {}
     using WaitNode::await_ready;
     using WaitNode::await_resume;
     using WaitNode::await_suspend;
@@ -58,7 +59,9 @@ class ConditionAwaitable final : public detail::WaitNode {
 public:
     ConditionAwaitable(TaskScheduler& scheduler, std::function<bool()> predicate, bool wanted,
                        CancellationToken token)
-        : WaitNode(scheduler, std::move(token)), predicate_(std::move(predicate)), wanted_(wanted) {}
+        : WaitNode(scheduler, std::move(token)),
+          predicate_(std::move(predicate)),
+          wanted_(wanted) {}
     using WaitNode::await_ready;
     using WaitNode::await_resume;
     using WaitNode::await_suspend;

@@ -8,28 +8,33 @@
 namespace engine {
 
 void CancellationRegistration::Reset() {
-    if (id_ == 0) return;
+    if (id_ == 0)
+        return;
     if (const auto state = state_.lock()) {
         auto& callbacks = state->callbacks;
         const auto it = std::find_if(callbacks.begin(), callbacks.end(),
                                      [this](const auto& entry) { return entry.first == id_; });
-        if (it != callbacks.end()) callbacks.erase(it);
+        if (it != callbacks.end())
+            callbacks.erase(it);
     }
     state_.reset();
     id_ = 0;
 }
 
 void detail::CancellationState::Cancel() {
-    if (cancelled.exchange(true, std::memory_order_acq_rel)) return;
+    if (cancelled.exchange(true, std::memory_order_acq_rel))
+        return;
     // Taken out first: a callback may register or unregister others.
     auto pending = std::move(callbacks);
     callbacks.clear();
-    for (auto& [id, callback] : pending) Guarded("cancellation callback", callback);
+    for (auto& [id, callback] : pending)
+        Guarded("cancellation callback", callback);
     links.clear();
 }
 
 CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
-    if (state_ == nullptr) return {};
+    if (state_ == nullptr)
+        return {};
     if (IsCancellationRequested()) {
         Guarded("cancellation callback", callback);
         return {};
@@ -47,9 +52,11 @@ CancellationTokenSource CancellationTokenSource::CreateLinked(
     CancellationTokenSource linked;
     const std::weak_ptr<detail::CancellationState> weak = linked.state_;
     for (const CancellationToken& token : tokens) {
-        if (linked.IsCancellationRequested()) break;
+        if (linked.IsCancellationRequested())
+            break;
         auto registration = token.Register([weak] {
-            if (const auto state = weak.lock()) state->Cancel();
+            if (const auto state = weak.lock())
+                state->Cancel();
         });
         linked.state_->links.push_back(std::move(registration));
     }
@@ -57,11 +64,13 @@ CancellationTokenSource CancellationTokenSource::CreateLinked(
 }
 
 void CancellationTokenSource::Cancel() {
-    if (state_ != nullptr) state_->Cancel();
+    if (state_ != nullptr)
+        state_->Cancel();
 }
 
 void CancellationTokenSource::CancelAfter(TaskScheduler& scheduler, double seconds, TimeBase base) {
-    if (state_ == nullptr || state_->cancelled) return;
+    if (state_ == nullptr || state_->cancelled)
+        return;
     const std::uint64_t generation = ++state_->timerGeneration;
     if (seconds <= 0) {
         Cancel();

@@ -9,7 +9,8 @@
 namespace engine {
 
 MainThreadDispatcher& MainThreadDispatcher::Install(Runtime& runtime) {
-    if (auto* existing = runtime.Services().TryGet<MainThreadDispatcher>()) return *existing;
+    if (auto* existing = runtime.Services().TryGet<MainThreadDispatcher>())
+        return *existing;
     auto& dispatcher = runtime.Services().Add(std::make_shared<MainThreadDispatcher>());
     runtime.AddPhaseHandler(FramePhase::PlatformEvents, [&dispatcher] { dispatcher.BeginFrame(); });
     runtime.AddPhaseHandler(FramePhase::Dispatch, [&dispatcher] { dispatcher.Drain(); });
@@ -19,7 +20,8 @@ MainThreadDispatcher& MainThreadDispatcher::Install(Runtime& runtime) {
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
     std::lock_guard lock(mutex_);
-    if (closed_) return;
+    if (closed_)
+        return;
     queue_.push_back({framesBegun_, std::move(action)});
 }
 
@@ -44,7 +46,8 @@ void MainThreadDispatcher::Drain() {
             queue_.pop_front();
         }
     }
-    for (auto& action : due) Guarded("dispatcher action", action);
+    for (auto& action : due)
+        Guarded("dispatcher action", action);
 }
 
 void MainThreadDispatcher::Close() {

@@ -22,10 +22,8 @@ class TaskPromise final : public TaskPromiseBase {
 public:
     Task<T> get_return_object() noexcept;
     template <class U>
-        requires std::is_convertible_v<U&&, T>
-    void return_value(U&& value) {
-        value_.emplace(std::forward<U>(value));
-    }
+    requires std::is_convertible_v<U&&, T>
+    void return_value(U&& value) { value_.emplace(std::forward<U>(value)); }
     T& Result() {
         RethrowIfFailed();
         return *value_;
@@ -55,6 +53,13 @@ public:
 //
 // Only Tasks and the scheduler's awaitables may suspend a Task; anything else
 // that waits is built on them (WaitUntil), so teardown can find every frame.
+//
+// Two GCC 12 faults to write around:
+//  - a temporary made by aggregate initialisation inside a co_await expression
+//    is destroyed twice; that includes a lambda capturing by value anything with
+//    a destructor. Name it first: auto ready = [ref] {...}; co_await s.WaitUntil(ready);
+//  - with the vptr sanitizer, `member_ = co_await x;` checks `this` on resumption
+//    before the await can throw for a destroyed object; await into a local first.
 template <class T = void>
 class [[nodiscard]] Task {
 public:
@@ -68,7 +73,8 @@ public:
         Awaiter(const Awaiter&) = delete;
         Awaiter& operator=(const Awaiter&) = delete;
         ~Awaiter() {
-            if (child_) child_.destroy();
+            if (child_)
+                child_.destroy();
         }
 
         bool await_ready() const noexcept { return !child_ || child_.done(); }
@@ -79,7 +85,8 @@ public:
             child_.promise().SetAwaiter(awaiting, awaiting_);
         }
         T await_resume() {
-            if (!child_) throw std::logic_error("awaited an empty Task");
+            if (!child_)
+                throw std::logic_error("awaited an empty Task");
             // Resumed after the object this chain is bound to went away.
             if (awaiting_ != nullptr && awaiting_->IsCancelledByOwner()) {
                 throw OperationCanceledException();
@@ -116,7 +123,8 @@ public:
     // The value of a finished task, or its exception rethrown. For tests and for
     // callers that checked IsDone; an unfinished task is a logic error.
     decltype(auto) Result() {
-        if (!handle_ || !handle_.done()) throw std::logic_error("Task::Result on an unfinished Task");
+        if (!handle_ || !handle_.done())
+            throw std::logic_error("Task::Result on an unfinished Task");
         return handle_.promise().Result();
     }
 
@@ -124,14 +132,16 @@ public:
     // resumes with OperationCanceledException at the next scheduler phase, so its
     // locals unwind, and it never goes on into the object's code.
     Task& BindTo(const Ref<Object>& owner) & {
-        if (handle_) handle_.promise().Bind(owner);
+        if (handle_)
+            handle_.promise().Bind(owner);
         return *this;
     }
     Task&& BindTo(const Ref<Object>& owner) && { return std::move(BindTo(owner)); }
 
     // Lets the task run on by itself; a failure nobody observes is logged.
     void Forget() {
-        if (!handle_) return;
+        if (!handle_)
+            return;
         const Handle handle = std::exchange(handle_, {});
         if (handle.done()) {
             handle.promise().ReportUnobserved();
@@ -148,7 +158,8 @@ public:
 
 private:
     void Reset() {
-        if (!handle_) return;
+        if (!handle_)
+            return;
         if (handle_.done() && handle_.promise().HasUnobservedFailure()) {
             handle_.promise().ReportUnobserved();
         }

@@ -9,14 +9,16 @@ namespace engine::detail {
 
 bool TaskPromiseBase::IsCancelledByOwner() const {
     for (const TaskPromiseBase* p = this; p != nullptr; p = p->parent_) {
-        if (p->bound_ && p->owner_.expired()) return true;
+        if (p->bound_ && p->owner_.expired())
+            return true;
     }
     return false;
 }
 
 TaskPromiseBase& TaskPromiseBase::Root() {
     TaskPromiseBase* p = this;
-    while (p->parent_ != nullptr) p = p->parent_;
+    while (p->parent_ != nullptr)
+        p = p->parent_;
     return *p;
 }
 
@@ -33,7 +35,8 @@ void TaskPromiseBase::Bind(const Ref<Object>& owner) {
 }
 
 void TaskPromiseBase::ReportUnobserved() noexcept {
-    if (exception_ == nullptr || observed_) return;
+    if (exception_ == nullptr || observed_)
+        return;
     observed_ = true;
     const std::string what = ownerName_.empty() ? "A forgotten task" : "A task of " + ownerName_;
     try {

@@ -23,7 +23,8 @@ public:
         template <class Promise>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> self) noexcept {
             TaskPromiseBase& promise = self.promise();
-            if (promise.continuation_) return promise.continuation_;
+            if (promise.continuation_)
+                return promise.continuation_;
             if (promise.detached_) {
                 promise.ReportUnobserved();
                 self.destroy();
@@ -59,7 +60,8 @@ public:
 protected:
     void RethrowIfFailed() {
         observed_ = true;
-        if (exception_) std::rethrow_exception(exception_);
+        if (exception_)
+            std::rethrow_exception(exception_);
     }
 
     std::coroutine_handle<> self_;

@@ -28,7 +28,8 @@ bool detail::WaitNode::Suspend(std::coroutine_handle<> handle, TaskPromiseBase& 
         return false;
     }
     try {
-        if (Begin(scheduler_->Time())) return false;
+        if (Begin(scheduler_->Time()))
+            return false;
     } catch (...) {
         failure_ = std::current_exception();
         return false;
@@ -39,7 +40,8 @@ bool detail::WaitNode::Suspend(std::coroutine_handle<> handle, TaskPromiseBase& 
 
 void detail::WaitNode::ResumeNow() {
     Unlink();
-    if (ShouldCancel()) cancelled_ = true;
+    if (ShouldCancel())
+        cancelled_ = true;
     TaskScheduler::Resume(*this);
 }
 
@@ -48,7 +50,9 @@ bool DelayAwaitable::Begin(const FrameTime&) {
     return seconds_ <= 0;
 }
 
-bool DelayAwaitable::Ready(const FrameTime&) { return scheduler_->Now(base_) >= deadline_ - kTimeEpsilon; }
+bool DelayAwaitable::Ready(const FrameTime&) {
+    return scheduler_->Now(base_) >= deadline_ - kTimeEpsilon;
+}
 
 // ---- Scheduler ----
 
@@ -62,7 +66,8 @@ TaskScheduler::~TaskScheduler() {
 
 TaskScheduler& TaskScheduler::Install(Runtime& runtime) {
     ServiceRegistry& services = runtime.Services();
-    if (auto* existing = services.TryGet<TaskScheduler>()) return *existing;
+    if (auto* existing = services.TryGet<TaskScheduler>())
+        return *existing;
     MainThreadDispatcher::Install(runtime);
     auto dispatcher = std::static_pointer_cast<MainThreadDispatcher>(
         services.TryGetShared(typeid(MainThreadDispatcher)));
@@ -72,7 +77,9 @@ TaskScheduler& TaskScheduler::Install(Runtime& runtime) {
     return scheduler;
 }
 
-const FrameTime& TaskScheduler::Time() const { return runtime_.Time(); }
+const FrameTime& TaskScheduler::Time() const {
+    return runtime_.Time();
+}
 
 double TaskScheduler::Now(TimeBase base) const {
     const FrameTime& time = runtime_.Time();
@@ -124,12 +131,14 @@ void TaskScheduler::Shutdown() {
         std::vector<detail::TaskPromiseBase*> roots;
         while (detail::WaitNode* node = waiting_.PopFront()) {
             detail::TaskPromiseBase& root = node->promise_->Root();
-            if (root.IsDetached()) roots.push_back(&root);
+            if (root.IsDetached())
+                roots.push_back(&root);
         }
         std::sort(roots.begin(), roots.end());
         roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
         // Destroying a root destroys the tasks it awaits, and their awaits unlink.
-        for (detail::TaskPromiseBase* root : roots) root->DestroyFrame();
+        for (detail::TaskPromiseBase* root : roots)
+            root->DestroyFrame();
     }
     if (!waiting_.Empty()) {
         Log::Warning("Tasks kept starting while the scheduler shut down; the last ones are left");
@@ -146,13 +155,15 @@ void TaskScheduler::AddCancelTimer(const std::shared_ptr<detail::CancellationSta
 }
 
 void TaskScheduler::FireCancelTimers() {
-    if (cancelTimers_.empty()) return;
+    if (cancelTimers_.empty())
+        return;
     std::vector<CancelTimer> timers;
     timers.swap(cancelTimers_);
     std::vector<CancelTimer> pending;
     for (CancelTimer& timer : timers) {
         const auto state = timer.state.lock();
-        if (state == nullptr || state->cancelled || state->timerGeneration != timer.generation) continue;
+        if (state == nullptr || state->cancelled || state->timerGeneration != timer.generation)
+            continue;
         if (Now(timer.base) >= timer.deadline - kTimeEpsilon) {
             state->Cancel();
         } else {
@@ -166,7 +177,8 @@ void TaskScheduler::FireCancelTimers() {
 }
 
 void TaskScheduler::SubmitBackground(std::function<void()> job) {
-    if (!workers_) workers_ = std::make_unique<WorkerPool>(kWorkerThreads);
+    if (!workers_)
+        workers_ = std::make_unique<WorkerPool>(kWorkerThreads);
     workers_->Submit(std::move(job));
 }
 

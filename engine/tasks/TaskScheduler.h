@@ -127,8 +127,10 @@ public:
     using WaitNode::await_suspend;
     Result await_resume() {
         WaitNode::await_resume();
-        if (state_->error) std::rethrow_exception(state_->error);
-        if constexpr (!std::is_void_v<Result>) return std::move(*state_->value);
+        if (state_->error)
+            std::rethrow_exception(state_->error);
+        if constexpr (!std::is_void_v<Result>)
+            return std::move(*state_->value);
     }
 
 private:
@@ -156,7 +158,8 @@ private:
                 state->error = std::current_exception();
             }
             dispatcher->Enqueue([state] {
-                if (state->waiter != nullptr) state->waiter->ResumeNow();
+                if (state->waiter != nullptr)
+                    state->waiter->ResumeNow();
             });
         });
         return false;

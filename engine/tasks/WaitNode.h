@@ -22,7 +22,8 @@ struct WaitLink {
 
     bool IsLinked() const { return next != nullptr; }
     void Unlink() {
-        if (next == nullptr) return;
+        if (next == nullptr)
+            return;
         prev->next = next;
         next->prev = prev;
         prev = next = nullptr;
@@ -53,8 +54,10 @@ protected:
         return Suspend(handle, handle.promise());
     }
     void await_resume() const {
-        if (cancelled_) throw OperationCanceledException();
-        if (failure_) std::rethrow_exception(failure_);
+        if (cancelled_)
+            throw OperationCanceledException();
+        if (failure_)
+            std::rethrow_exception(failure_);
     }
 
     bool ShouldCancel() const {
@@ -82,7 +85,8 @@ class WaitList {
 public:
     WaitList() { head_.prev = head_.next = &head_; }
     ~WaitList() {
-        while (!Empty()) head_.next->Unlink();
+        while (!Empty())
+            head_.next->Unlink();
     }
     WaitList(const WaitList&) = delete;
     WaitList& operator=(const WaitList&) = delete;
@@ -96,14 +100,16 @@ public:
     }
     // Unlinked, or null when empty.
     WaitNode* PopFront() {
-        if (Empty()) return nullptr;
+        if (Empty())
+            return nullptr;
         WaitLink* first = head_.next;
         first->Unlink();
         return static_cast<WaitNode*>(first);
     }
     // Moves every node of other to the back of this list.
     void Append(WaitList& other) {
-        if (other.Empty()) return;
+        if (other.Empty())
+            return;
         WaitLink* first = other.head_.next;
         WaitLink* last = other.head_.prev;
         other.head_.prev = other.head_.next = &other.head_;

@@ -23,7 +23,8 @@ using WhenAllValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 // A constructor, not an aggregate: GCC 12 destroys a brace-initialised
 // aggregate awaited in place twice.
 struct AdoptChildren {
-    explicit AdoptChildren(std::vector<TaskPromiseBase*> children) : children(std::move(children)) {}
+    explicit AdoptChildren(std::vector<TaskPromiseBase*> children)
+        : children(std::move(children)) {}
 
     std::vector<TaskPromiseBase*> children;
 
@@ -32,7 +33,8 @@ struct AdoptChildren {
     bool await_suspend(std::coroutine_handle<Promise> self) noexcept {
         RequireTaskPromise<Promise>();
         for (TaskPromiseBase* child : children) {
-            if (child != nullptr) child->SetParent(&self.promise());
+            if (child != nullptr)
+                child->SetParent(&self.promise());
         }
         return false;
     }
@@ -61,7 +63,8 @@ public:
                 slot_.emplace(inner_.await_resume());
             }
         } catch (...) {
-            if (!failure_) failure_ = std::current_exception();
+            if (!failure_)
+                failure_ = std::current_exception();
         }
     }
 
@@ -79,7 +82,8 @@ Task<std::tuple<WhenAllValue<T>...>> WhenAllTuple(std::index_sequence<I...>, Tas
     std::tuple<std::optional<WhenAllValue<T>>...> slots;
     std::exception_ptr failure;
     (co_await Settle<T>(std::move(tasks), std::get<I>(slots), failure), ...);
-    if (failure) std::rethrow_exception(failure);
+    if (failure)
+        std::rethrow_exception(failure);
     co_return std::tuple<WhenAllValue<T>...>(std::move(*std::get<I>(slots))...);
 }
 
@@ -99,7 +103,8 @@ template <class T>
 std::vector<TaskPromiseBase*> Promises(const std::vector<Task<T>>& tasks) {
     std::vector<TaskPromiseBase*> promises;
     promises.reserve(tasks.size());
-    for (const auto& task : tasks) promises.push_back(task.Promise());
+    for (const auto& task : tasks)
+        promises.push_back(task.Promise());
     return promises;
 }
 
@@ -111,10 +116,12 @@ Task<std::vector<T>> WhenAllValues(std::vector<Task<T>> tasks) {
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         co_await Settle<T>(std::move(tasks[i]), slots[i], failure);
     }
-    if (failure) std::rethrow_exception(failure);
+    if (failure)
+        std::rethrow_exception(failure);
     std::vector<T> values;
     values.reserve(slots.size());
-    for (auto& slot : slots) values.push_back(std::move(*slot));
+    for (auto& slot : slots)
+        values.push_back(std::move(*slot));
     co_return values;
 }
 
@@ -125,17 +132,19 @@ inline Task<void> WhenAllVoid(std::vector<Task<void>> tasks) {
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         co_await Settle<void>(std::move(tasks[i]), slots[i], failure);
     }
-    if (failure) std::rethrow_exception(failure);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 }  // namespace detail
 
 // The same for a list of tasks of one type: their values in order.
 template <class T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     return detail::WhenAllValues(std::move(tasks));
 }
-inline Task<void> WhenAll(std::vector<Task<void>> tasks) { return detail::WhenAllVoid(std::move(tasks)); }
+inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
+    return detail::WhenAllVoid(std::move(tasks));
+}
 
 }  // namespace engine

@@ -6,7 +6,8 @@ namespace engine {
 
 WorkerPool::WorkerPool(int threadCount) {
     threads_.reserve(static_cast<std::size_t>(threadCount));
-    for (int i = 0; i < threadCount; ++i) threads_.emplace_back([this] { Run(); });
+    for (int i = 0; i < threadCount; ++i)
+        threads_.emplace_back([this] { Run(); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -17,13 +18,15 @@ WorkerPool::~WorkerPool() {
         dropped.swap(jobs_);
     }
     wake_.notify_all();
-    for (auto& thread : threads_) thread.join();
+    for (auto& thread : threads_)
+        thread.join();
 }
 
 void WorkerPool::Submit(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
-        if (stopping_) return;
+        if (stopping_)
+            return;
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
@@ -35,7 +38,8 @@ void WorkerPool::Run() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
+            if (stopping_)
+                return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }

@@ -129,7 +129,8 @@ TEST(Cancellation, CancelAfterFollowsTheChosenClock) {
         int cancelledAt = -1;
         for (int frame = 1; frame <= 20 && cancelledAt < 0; ++frame) {
             rt.Step(0.25);
-            if (source.IsCancellationRequested()) cancelledAt = frame;
+            if (source.IsCancellationRequested())
+                cancelledAt = frame;
         }
         EXPECT_EQ(cancelledAt, c.expectedFrame);
     }

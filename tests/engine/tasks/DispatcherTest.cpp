@@ -31,19 +31,23 @@ TEST(Dispatcher, ActionsFromManyThreadsAllRunInTheirThreadsOrder) {
         posters.emplace_back([&, t] {
             for (int i = 0; i < kPerThread; ++i) {
                 rt.dispatcher().Enqueue([&, t, i] {
-                    if (std::this_thread::get_id() != mainThread) offMainThread = true;
+                    if (std::this_thread::get_id() != mainThread)
+                        offMainThread = true;
                     ran.emplace_back(t, i);
                 });
-                if (i % 50 == 0) std::this_thread::yield();
+                if (i % 50 == 0)
+                    std::this_thread::yield();
             }
         });
     }
     // Frames go on while the threads post.
     for (int frame = 0; frame < 2000 && ran.size() < kThreads * kPerThread; ++frame) {
         rt.Step();
-        if (frame % 10 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (frame % 10 == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    for (auto& poster : posters) poster.join();
+    for (auto& poster : posters)
+        poster.join();
     rt.Step();
 
     ASSERT_EQ(ran.size(), static_cast<std::size_t>(kThreads * kPerThread));
@@ -63,7 +67,8 @@ public:
 
 protected:
     void Update() override {
-        if (posted_) return;
+        if (posted_)
+            return;
         posted_ = true;
         const std::int64_t frame = FrameOf(GetRuntime());
         auto& ran = ran_;
@@ -92,11 +97,13 @@ TEST(Dispatcher, AnActionPostedOnTheMainThreadRunsInTheNextFrame) {
 
     bool postedFromPlatform = false;
     runtime.AddPhaseHandler(FramePhase::PlatformEvents, [&] {
-        if (postedFromPlatform || FrameOf(runtime) < 1) return;
+        if (postedFromPlatform || FrameOf(runtime) < 1)
+            return;
         postedFromPlatform = true;
         // The frame count still reads the previous frame here.
         const std::int64_t frame = FrameOf(runtime) + 1;
-        dispatcher.Enqueue([&, frame] { ran.emplace_back("platform events", FrameOf(runtime) - frame); });
+        dispatcher.Enqueue(
+            [&, frame] { ran.emplace_back("platform events", FrameOf(runtime) - frame); });
     });
     runtime.CreateObject("Poster").AddComponent<PostFromUpdate>(ran);
     Task<> task = PostFromTask(rt.scheduler(), dispatcher, runtime, ran);
@@ -105,7 +112,8 @@ TEST(Dispatcher, AnActionPostedOnTheMainThreadRunsInTheNextFrame) {
         dispatcher.Enqueue([&, frame] {
             ran.emplace_back("between frames", FrameOf(runtime) - frame);
             const std::int64_t inner = FrameOf(runtime);
-            dispatcher.Enqueue([&, inner] { ran.emplace_back("an action", FrameOf(runtime) - inner); });
+            dispatcher.Enqueue(
+                [&, inner] { ran.emplace_back("an action", FrameOf(runtime) - inner); });
         });
     }
     rt.StepFrames(5);
@@ -135,7 +143,8 @@ TEST(Dispatcher, QuitDropsPendingActionsAndRefusesLaterOnes) {
     bool ran = false;
     // Posted during the frame that quits, after its Dispatch phase.
     rt.runtime().AddPhaseHandler(FramePhase::Animation, [&] {
-        if (rt.runtime().IsQuitRequested()) rt.dispatcher().Enqueue([&] { ran = true; });
+        if (rt.runtime().IsQuitRequested())
+            rt.dispatcher().Enqueue([&] { ran = true; });
     });
     rt.runtime().Quit();
     rt.Step();
@@ -151,7 +160,8 @@ TEST(Dispatcher, QuitDropsPendingActionsAndRefusesLaterOnes) {
 // Steps frames until the worker has posted its completion.
 void StepUntilPosted(TestRuntime& rt, const Task<>& task) {
     for (int i = 0; i < 5000 && !task.IsDone(); ++i) {
-        if (rt.dispatcher().PendingCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (rt.dispatcher().PendingCount() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         rt.Step();
     }
 }
@@ -202,7 +212,8 @@ public:
         // Through a local: GCC 12's vptr sanitizer checks `this` for `saved_ = co_await ...`
         // on resumption, before the await has thrown for the destroyed object.
         const bool saved = co_await scheduler.RunInBackground([&release] {
-            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return true;
         });
         saved_ = saved;

@@ -12,14 +12,15 @@ namespace {
 
 struct Observed {
     FrameCounter frames;
-    int steps = 0;       // written through the component, so ASan sees a resume into it
+    int steps = 0;  // written through the component, so ASan sees a resume into it
     bool finished = false;
 };
 
 // A component whose coroutines use their object after every await.
 class Worker final : public Component {
 public:
-    Worker(TaskScheduler& scheduler, Observed& observed) : scheduler_(scheduler), observed_(observed) {}
+    Worker(TaskScheduler& scheduler, Observed& observed)
+        : scheduler_(scheduler), observed_(observed) {}
 
     Task<> Loop() {
         Probe probe(observed_.frames);

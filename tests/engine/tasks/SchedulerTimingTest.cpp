@@ -38,12 +38,12 @@ const TimingCase kTimingCases[] = {
     {"three frames", [](Context& c) -> Task<> { co_await c.scheduler.Frames(3); }, 1, 0.25, 4},
     {"zero frames", [](Context& c) -> Task<> { co_await c.scheduler.Frames(0); }, 1, 0.25, 1},
     {"scaled delay", [](Context& c) -> Task<> { co_await c.scheduler.Delay(1.0); }, 1, 0.25, 5},
-    {"scaled delay at half speed", [](Context& c) -> Task<> { co_await c.scheduler.Delay(1.0); }, 0.5,
-     0.25, 9},
+    {"scaled delay at half speed", [](Context& c) -> Task<> { co_await c.scheduler.Delay(1.0); },
+     0.5, 0.25, 9},
     {"real delay at half speed",
      [](Context& c) -> Task<> { co_await c.scheduler.Delay(1.0, TimeBase::Real); }, 0.5, 0.25, 5},
-    {"scaled delay with time stopped", [](Context& c) -> Task<> { co_await c.scheduler.Delay(1.0); },
-     0, 0.25, -1},
+    {"scaled delay with time stopped",
+     [](Context& c) -> Task<> { co_await c.scheduler.Delay(1.0); }, 0, 0.25, -1},
     {"real delay with time stopped",
      [](Context& c) -> Task<> { co_await c.scheduler.Delay(1.0, TimeBase::Real); }, 0, 0.25, 5},
     {"half a second at 60 fps", [](Context& c) -> Task<> { co_await c.scheduler.Delay(0.5); }, 1,
@@ -72,7 +72,8 @@ TEST(SchedulerTiming, EachWaitEndsInTheFrameItPromises) {
         Context context{rt.scheduler(), rt.runtime()};
         std::int64_t endedAt = -1;
         Task<> task = WaitAndRecord(context, timing.wait, endedAt);
-        for (int i = 0; i < 40 && !task.IsDone(); ++i) rt.Step(timing.dt);
+        for (int i = 0; i < 40 && !task.IsDone(); ++i)
+            rt.Step(timing.dt);
         EXPECT_EQ(endedAt, timing.expectedFrame);
     }
 }
@@ -110,7 +111,8 @@ TEST(SchedulerTiming, ResumesAfterUpdateAndBeforeAnimationOfTheNextFrame) {
     rt.StepFrames(3);
 
     const std::vector<std::string> expected = {
-        "update 2", "task 2", "animation 2", "update 3", "task 3", "animation 3", "update 4", "animation 4",
+        "update 2", "task 2",      "animation 2", "update 3",
+        "task 3",   "animation 3", "update 4",    "animation 4",
     };
     EXPECT_EQ(events, expected);
     EXPECT_TRUE(task.IsDone());

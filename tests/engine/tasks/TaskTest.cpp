@@ -33,7 +33,9 @@ TEST(Task, RunsAtOnceUntilItsFirstSuspension) {
     EXPECT_EQ(task.Result(), 42);
 }
 
-Task<std::string> Immediate() { co_return "done"; }
+Task<std::string> Immediate() {
+    co_return "done";
+}
 
 TEST(Task, WithoutASuspensionItIsDoneWhenReturned) {
     Task<std::string> task = Immediate();
@@ -60,7 +62,8 @@ TEST(Task, AwaitingHandsTheValueToTheAwaiter) {
 }
 
 Task<int> Fails(TaskScheduler* scheduler, const char* message) {
-    if (scheduler != nullptr) co_await scheduler->NextFrame();
+    if (scheduler != nullptr)
+        co_await scheduler->NextFrame();
     throw std::runtime_error(message);
 }
 
@@ -106,7 +109,9 @@ Task<> CancelledLater(TaskScheduler& scheduler, CancellationToken token) {
     co_await scheduler.Delay(10, token);
 }
 
-Task<> Succeeds(TaskScheduler& scheduler) { co_await scheduler.NextFrame(); }
+Task<> Succeeds(TaskScheduler& scheduler) {
+    co_await scheduler.NextFrame();
+}
 
 TEST(Task, AForgottenTaskLogsOnlyWhatNobodyObserved) {
     TestRuntime rt;
@@ -153,7 +158,8 @@ Task<> LoopForever(TaskScheduler& scheduler, FrameCounter& frames, bool& resumed
     Probe probe(frames);
     for (;;) {
         co_await scheduler.NextFrame();
-        if (scheduler.Time().frameCount > 2) resumedAfterQuit = true;
+        if (scheduler.Time().frameCount > 2)
+            resumedAfterQuit = true;
     }
 }
 

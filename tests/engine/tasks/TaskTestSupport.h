@@ -26,6 +26,8 @@ private:
     FrameCounter* counter_;
 };
 
-inline std::int64_t FrameOf(const Runtime& runtime) { return runtime.Time().frameCount; }
+inline std::int64_t FrameOf(const Runtime& runtime) {
+    return runtime.Time().frameCount;
+}
 
 }  // namespace engine::testing

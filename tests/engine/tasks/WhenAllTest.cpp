@@ -47,7 +47,8 @@ TEST(WhenAll, GivesEveryValueInArgumentOrderOnceTheLastFinishes) {
 TEST(WhenAll, OfAListGivesTheValuesInListOrder) {
     TestRuntime rt;
     std::vector<Task<int>> tasks;
-    for (int i = 0; i < 4; ++i) tasks.push_back(After(rt.scheduler(), 4 - i, i * 10));
+    for (int i = 0; i < 4; ++i)
+        tasks.push_back(After(rt.scheduler(), 4 - i, i * 10));
     Task<std::vector<int>> all = WhenAll(std::move(tasks));
     rt.StepFrames(4);
     ASSERT_TRUE(all.IsDone());

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/runtime/Math.h"
+
+// Triangle meshes for SDL_RenderGeometry, built in output pixels (y-down).
+// Edges are anti-aliased by a feather: a strip one pixel wide, centred on the
+// true edge, whose alpha falls from the colour's to zero.
+namespace engine {
+
+struct Mesh {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+    int Add(Vec2 position, SDL_Color color, Vec2 uv = {});
+    void AddTriangle(int a, int b, int c);
+    // Two triangles a-b-c and a-c-d.
+    void AddQuad(int a, int b, int c, int d);
+};
+
+// A convex outline in either winding; repeated points are ignored.
+void AppendConvexPolygon(Mesh& mesh, std::span<const Vec2> outline, SDL_Color color);
+
+// A line through `points`, `halfWidth` pixels each side, with round joins and
+// round ends; one point draws a dot. Only the outer side of each join gets
+// extra triangles, so a translucent line darkens only inside sharp turns.
+void AppendPolyline(Mesh& mesh, std::span<const Vec2> points, float halfWidth, SDL_Color color);
+
+// A fan from `centre` through the `rim` points in order, feathered along the
+// rim only (its straight sides are the cut of a radial fill).
+void AppendPie(Mesh& mesh, Vec2 centre, std::span<const Vec2> rim, SDL_Color color);
+
+// A textured fan from `centre` through `rim`, without feather: the texture's
+// own alpha gives the sprite's edges.
+void AppendTexturedFan(Mesh& mesh, Vec2 centre, Vec2 centreUv, std::span<const Vec2> rim,
+                       std::span<const Vec2> rimUv, SDL_Color color);
+
+// Segments needed for an arc of `radians` at `radius` pixels to look round.
+int ArcSteps(float radians, float radius);
+
+}  // namespace engine

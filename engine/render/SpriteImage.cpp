@@ -1,0 +1,154 @@
+#include "engine/render/SpriteImage.h"
+
+#include <SDL_image.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+bool EndsWithNoCase(const std::string& text, const char* suffix) {
+    const std::size_t n = std::strlen(suffix);
+    if (text.size() < n) {
+        return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - n + i])) != suffix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct CairoSurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct CairoDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+
+// Cairo stores premultiplied alpha; SDL's blend mode expects straight alpha.
+void CopyUnpremultiplied(const unsigned char* src, int srcStride, SDL_Surface& dst) {
+    for (int y = 0; y < dst.h; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(src + y * srcStride);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(dst.pixels) +
+                                                     y * dst.pitch);
+        for (int x = 0; x < dst.w; ++x) {
+            const std::uint32_t p = in[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == 255) {
+                out[x] = a == 0 ? 0 : p;
+                continue;
+            }
+            auto channel = [&](int shift) {
+                const std::uint32_t c = (p >> shift) & 0xff;
+                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) << shift;
+            };
+            out[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const SpriteImage> SpriteImage::Load(const std::string& path) {
+    if (EndsWithNoCase(path, ".svg")) {
+        GError* error = nullptr;
+        RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+        if (!handle) {
+            Log::Error("Cannot load sprite '" + path +
+                       "': " + (error ? error->message : "unknown error"));
+            g_clear_error(&error);
+            return nullptr;
+        }
+        gboolean hasWidth = FALSE;
+        gboolean hasHeight = FALSE;
+        gboolean hasViewBox = FALSE;
+        RsvgLength width{};
+        RsvgLength height{};
+        RsvgRectangle viewBox{};
+        rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height,
+                                             &hasViewBox, &viewBox);
+        Vec2 size;
+        double w = 0;
+        double h = 0;
+        if (hasViewBox) {
+            size = {static_cast<float>(viewBox.width), static_cast<float>(viewBox.height)};
+        } else if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
+            size = {static_cast<float>(w), static_cast<float>(h)};
+        }
+        if (!(size.x > 0 && size.y > 0)) {
+            Log::Error("Cannot load sprite '" + path +
+                       "': the SVG has neither a viewBox nor a size");
+            g_object_unref(handle);
+            return nullptr;
+        }
+        return std::shared_ptr<const SpriteImage>(new SpriteImage(path, size, handle, nullptr));
+    }
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        Log::Error("Cannot load sprite '" + path + "': " + IMG_GetError());
+        return nullptr;
+    }
+    SurfacePtr bitmap(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!bitmap) {
+        Log::Error("Cannot convert sprite '" + path + "': " + SDL_GetError());
+        return nullptr;
+    }
+    const Vec2 size{static_cast<float>(bitmap->w), static_cast<float>(bitmap->h)};
+    return std::shared_ptr<const SpriteImage>(
+        new SpriteImage(path, size, nullptr, std::move(bitmap)));
+}
+
+SpriteImage::SpriteImage(std::string path, Vec2 nativeSize, RsvgHandle* svg, SurfacePtr bitmap)
+    : path_(std::move(path)), nativeSize_(nativeSize), svg_(svg), bitmap_(std::move(bitmap)) {}
+
+SpriteImage::~SpriteImage() {
+    if (svg_) {
+        g_object_unref(svg_);
+    }
+}
+
+SurfacePtr SpriteImage::Rasterise(int width, int height) const {
+    if (bitmap_) {
+        return SurfacePtr(SDL_DuplicateSurface(bitmap_.get()));
+    }
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> canvas(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(canvas.get()) != CAIRO_STATUS_SUCCESS) {
+        Log::Error("Cannot rasterise '" + path_ + "': no memory for the image");
+        return nullptr;
+    }
+    {
+        std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(canvas.get()));
+        // Stretch the document's own viewport onto the requested pixels.
+        cairo_scale(cr.get(), width / nativeSize_.x, height / nativeSize_.y);
+        const RsvgRectangle viewport{0, 0, nativeSize_.x, nativeSize_.y};
+        GError* error = nullptr;
+        if (!rsvg_handle_render_document(svg_, cr.get(), &viewport, &error)) {
+            Log::Error("Cannot rasterise '" + path_ +
+                       "': " + (error ? error->message : "unknown error"));
+            g_clear_error(&error);
+            return nullptr;
+        }
+    }
+    cairo_surface_flush(canvas.get());
+    SurfacePtr out = MakeSurface(width, height);
+    if (!out) {
+        return nullptr;
+    }
+    CopyUnpremultiplied(cairo_image_surface_get_data(canvas.get()),
+                        cairo_image_surface_get_stride(canvas.get()), *out);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/SdlHandles.h"
+#include "engine/runtime/Math.h"
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace engine {
+
+// The decoded content of one sprite file: an SVG document, rasterised on
+// demand at any size, or the pixels of a PNG.
+class SpriteImage {
+public:
+    // Null, with a log line naming the file, when it cannot be read.
+    static std::shared_ptr<const SpriteImage> Load(const std::string& path);
+
+    ~SpriteImage();
+    SpriteImage(const SpriteImage&) = delete;
+    SpriteImage& operator=(const SpriteImage&) = delete;
+
+    const std::string& Path() const { return path_; }
+    // The SVG's viewBox size (or its width and height without one); a PNG's pixel size.
+    Vec2 NativeSize() const { return nativeSize_; }
+    bool IsVector() const { return svg_ != nullptr; }
+
+    // The image stretched to exactly width x height pixels (ARGB8888, straight
+    // alpha). A PNG is returned at its own size whatever is asked.
+    SurfacePtr Rasterise(int width, int height) const;
+
+private:
+    SpriteImage(std::string path, Vec2 nativeSize, RsvgHandle* svg, SurfacePtr bitmap);
+
+    std::string path_;
+    Vec2 nativeSize_;
+    RsvgHandle* svg_;    // owned GObject reference; null for a bitmap
+    SurfacePtr bitmap_;  // null for an SVG
+};
+
+}  // namespace engine

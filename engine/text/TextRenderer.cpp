@@ -1,0 +1,138 @@
+#include "engine/text/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/text/TextRasteriser.h"
+
+namespace engine {
+namespace {
+
+int OutlinePixels(const TextStyle& style) {
+    return std::max(0, static_cast<int>(std::lround(style.outlineWidth)));
+}
+
+void Combine(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(Renderer& renderer, std::size_t capacity)
+    : renderer_(renderer), capacity_(std::max<std::size_t>(capacity, 1)) {}
+
+std::size_t TextRenderer::KeyHash::operator()(const Key& key) const {
+    std::size_t seed = std::hash<std::string>{}(key.text);
+    Combine(seed, std::hash<std::string>{}(key.font.file));
+    Combine(seed, static_cast<std::size_t>(key.pixelSize));
+    Combine(seed, static_cast<std::size_t>(key.alignment));
+    Combine(seed, std::hash<float>{}(key.maxWidth));
+    return seed;
+}
+
+TextRenderer::Key TextRenderer::MakeKey(std::string_view text, const TextStyle& style,
+                                        float maxWidth) {
+    const int outline = OutlinePixels(style);
+    Color fill = Color::White();
+    Color outlineColor = Color::Clear();
+    if (outline > 0) {
+        fill = {style.color.r, style.color.g, style.color.b, 1};
+        outlineColor = style.outlineColor;
+    }
+    return {std::string(text),
+            style.font,
+            std::max(1, static_cast<int>(std::lround(style.size))),
+            style.alignment,
+            style.direction,
+            style.lineSpacing,
+            outline,
+            fill,
+            outlineColor,
+            std::max(maxWidth, 0.0f)};
+}
+
+TextRenderer::Entry& TextRenderer::Find(std::string_view text, const TextStyle& style,
+                                        float maxWidth) {
+    Key key = MakeKey(text, style, maxWidth);
+    if (auto found = index_.find(key); found != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return entries_.front();
+    }
+    if (entries_.size() >= capacity_) {
+        index_.erase(entries_.back().key);
+        entries_.pop_back();
+    }
+    entries_.push_front({key, LayoutText(fonts_, text, style, key.maxWidth), nullptr, false});
+    index_.emplace(std::move(key), entries_.begin());
+    return entries_.front();
+}
+
+Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
+    return Find(text, style, maxWidth).layout.size;
+}
+
+const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& style,
+                                       float maxWidth) {
+    return Find(text, style, maxWidth).layout;
+}
+
+TextureHandle TextRenderer::Render(std::string_view text, const TextStyle& style, float maxWidth) {
+    return FindRendered(text, style, maxWidth).texture;
+}
+
+TextRenderer::Entry& TextRenderer::FindRendered(std::string_view text, const TextStyle& style,
+                                                float maxWidth) {
+    Entry& entry = Find(text, style, maxWidth);
+    if (!entry.rendered && renderer_.ProducesPixels()) {
+        entry.rendered = true;  // a failure is logged once, not every frame
+        ++rasterisations_;
+        if (SurfacePtr pixels = RasteriseText(fonts_, entry.layout, style, entry.key.fill)) {
+            entry.texture = renderer_.CreateTexture(*pixels);
+        }
+    }
+    return entry;
+}
+
+void TextRenderer::Draw(std::string_view text, const TextStyle& style, const Quad& box,
+                        VerticalAlignment vertical, bool wrap) {
+    const float maxWidth = wrap ? std::max(std::abs(box.size.x), 1.0f) : 0;
+    const Entry& entry = FindRendered(text, style, maxWidth);
+    const Vec2 block = entry.layout.size;
+    if (block.x <= 0 || block.y <= 0) {
+        return;
+    }
+    // Where the block's lower-left corner sits in the box, in the box's own units.
+    Vec2 offset;
+    switch (style.alignment) {
+        case TextAlignment::Right:
+            offset.x = box.size.x - block.x;
+            break;
+        case TextAlignment::Center:
+            offset.x = (box.size.x - block.x) / 2;
+            break;
+        case TextAlignment::Left:
+            offset.x = 0;
+            break;
+    }
+    switch (vertical) {
+        case VerticalAlignment::Top:
+            offset.y = box.size.y - block.y;
+            break;
+        case VerticalAlignment::Middle:
+            offset.y = (box.size.y - block.y) / 2;
+            break;
+        case VerticalAlignment::Bottom:
+            offset.y = 0;
+            break;
+    }
+    // The same placement, rotation and scale as the box, pivoting about the box's pivot point.
+    Quad quad = box;
+    quad.size = block;
+    const Vec2 pivotInBox = Vec2::Scale(box.pivot, box.size) - offset;
+    quad.pivot = {pivotInBox.x / block.x, pivotInBox.y / block.y};
+    const bool baked = OutlinePixels(style) > 0;
+    renderer_.DrawTexture(entry.texture, quad, baked ? Color{1, 1, 1, style.color.a} : style.color);
+}
+
+}  // namespace engine

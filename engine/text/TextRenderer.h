@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/Quad.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/FontCache.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextStyle.h"
+
+namespace engine {
+
+// Lays out, renders and draws text blocks for the UI. Each (text, style,
+// wrap width) is laid out and rendered once into a texture, then kept while
+// in use (least recently used blocks go first past `capacity`), so a static
+// label costs one textured quad per frame. Without outline the texture is
+// white and the colour is a tint: a colour or fade tween re-renders nothing.
+class TextRenderer {
+public:
+    // `renderer` must outlive this.
+    explicit TextRenderer(Renderer& renderer, std::size_t capacity = 512);
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // Preferred size of the block, reference units. `maxWidth` > 0 wraps at
+    // that width; 0 keeps each line whole.
+    Vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth = 0);
+    // The block's lines and segments; valid until the next call on this object.
+    const TextLayout& Layout(std::string_view text, const TextStyle& style, float maxWidth = 0);
+    // The block's texture (white without an outline); null for empty text or
+    // when the renderer makes no pixels.
+    TextureHandle Render(std::string_view text, const TextStyle& style, float maxWidth = 0);
+
+    // Draws the text in `box` (its size, pivot, rotation and scale), wrapped
+    // at the box's width when `wrap`, placed by the style's alignment and `vertical`.
+    void Draw(std::string_view text, const TextStyle& style, const Quad& box,
+              VerticalAlignment vertical = VerticalAlignment::Middle, bool wrap = true);
+
+    FontCache& Fonts() { return fonts_; }
+    std::size_t CachedBlocks() const { return entries_.size(); }
+    // Textures rendered so far: tells a test the cache was reused.
+    int Rasterisations() const { return rasterisations_; }
+
+private:
+    struct Key {
+        std::string text;
+        FontFace font;
+        int pixelSize;
+        TextAlignment alignment;
+        TextDirection direction;
+        float lineSpacing;
+        int outline;
+        Color fill;          // baked only with an outline, else white
+        Color outlineColor;  // meaningful only with an outline
+        float maxWidth;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        Key key;
+        TextLayout layout;
+        TextureHandle texture;
+        bool rendered = false;
+    };
+
+    static Key MakeKey(std::string_view text, const TextStyle& style, float maxWidth);
+    Entry& Find(std::string_view text, const TextStyle& style, float maxWidth);
+    // Find, with the texture made on first use when the renderer makes pixels.
+    Entry& FindRendered(std::string_view text, const TextStyle& style, float maxWidth);
+
+    Renderer& renderer_;
+    std::size_t capacity_;
+    FontCache fonts_;
+    std::list<Entry> entries_;  // most recently used first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    int rasterisations_ = 0;
+};
+
+}  // namespace engine
