@@ -20,7 +20,7 @@
 #include "engine/tasks/MainThreadDispatcher.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/GameRuntime.h"
-#include "game/core/GlobalInstaller.h"
+#include "game/app/GlobalInstaller.h"
 
 namespace {
 

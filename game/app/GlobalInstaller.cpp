@@ -1,4 +1,4 @@
-#include "game/core/GlobalInstaller.h"
+#include "game/app/GlobalInstaller.h"
 
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include "game/core/IMessagePopup.h"
 #include "game/core/InternetConnectivity.h"
 #include "game/core/MainThreadDispatcher.h"
+#include "game/persistence/DatabaseBindings.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
         return std::make_unique<InternetConnectivity>(r.Resolve<engine::Reachability>(),
                                                       r.TryResolve<IMessagePopup>());
     });
+    // 30 to 32: the database connection, the ORM over it and the database context
+    BindDatabaseServices(container);
     // 48
     container.Bind<MainThreadDispatcher>().FromNewComponentOnRoot().Eager();
     // 52

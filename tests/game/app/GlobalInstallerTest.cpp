@@ -10,10 +10,13 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DebugConsole.h"
 #include "game/core/AddCommands.h"
-#include "game/core/GlobalInstaller.h"
+#include "game/app/GlobalInstaller.h"
 #include "game/core/IMainCurrencyWallet.h"
 #include "game/core/InternetConnectivity.h"
 #include "game/core/MainThreadDispatcher.h"
+#include "game/persistence/Conn.h"
+#include "game/persistence/QuorelContext.h"
+#include "game/persistence/VexaLite.h"
 #include "tests/game/core/CoreTestRuntime.h"
 
 namespace game {
@@ -27,9 +30,14 @@ struct Row {
     const char* implementation;
     Kind kind;
     bool eager;
+    // A lazy row that an eager row needs is made at the start all the same.
+    bool neededAtStart = false;
 };
 const Row kRows[] = {
     {8, "InternetConnectivity", Kind::New, false},
+    {30, "Conn", Kind::Root, true},
+    {31, "VexaLite", Kind::New, false, true},
+    {32, "QuorelContext", Kind::New, true},
     {48, "MainThreadDispatcher", Kind::Root, true},
     {52, "AddCommands", Kind::Root, true},
 };
@@ -39,6 +47,15 @@ void Request(engine::Container& container, int number) {
     switch (number) {
         case 8:
             container.Resolve<InternetConnectivity>();
+            return;
+        case 30:
+            container.Resolve<Conn>();
+            return;
+        case 31:
+            container.Resolve<IOrm>();
+            return;
+        case 32:
+            container.Resolve<QuorelContext>();
             return;
         case 48:
             container.Resolve<MainThreadDispatcher>();
@@ -53,6 +70,8 @@ void Request(engine::Container& container, int number) {
 engine::Component* OnRoot(engine::Container& container, int number) {
     engine::GameObject& root = container.Root();
     switch (number) {
+        case 30:
+            return root.GetComponent<Conn>();
         case 48:
             return root.GetComponent<MainThreadDispatcher>();
         case 52:
@@ -73,14 +92,14 @@ TEST(GlobalInstallerTest, EagerRowsAtStartLazyRowsAtTheirFirstRequestInTableOrde
     Installed core;
     std::vector<engine::CreationRecord> expected;
     for (const Row& row : kRows) {
-        if (row.eager)
+        if (row.eager || row.neededAtStart)
             expected.push_back({row.implementation, engine::CreationPhase::ContainerStart});
     }
     EXPECT_EQ(core.container.CreationLog(), expected);
 
     for (const Row& row : kRows) {
         Request(core.container, row.number);
-        if (!row.eager)
+        if (!row.eager && !row.neededAtStart)
             expected.push_back({row.implementation, engine::CreationPhase::FirstRequest});
     }
     // Every binding is single: asking again makes nothing new.

@@ -1,0 +1,153 @@
+// A counter increment and a preference write through the game's store, next to the
+// same statement prepared once on a plain sqlite3 connection to the same file. Both
+// pay for a durable commit; the ratio shows what the store adds on top.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "game/persistence/CPrefsManager.h"
+#include "game/persistence/DatabaseFile.h"
+#include "game/persistence/ProgressionManager.h"
+#include "game/persistence/QuorelContext.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The database file both sides write, a copy of the shipped seed.
+class BenchDatabase {
+public:
+    BenchDatabase()
+        : folder_(fs::temp_directory_path() / ("quorel-bench-" + std::to_string(::getpid()))),
+          file_(folder_ / "Quorel.db") {
+        fs::create_directories(folder_);
+        const fs::path seed = fs::path(QUOREL_ASSETS_DIR) / "Quorel.db";
+        if (const auto error = game::DatabaseFile::CopySeed(seed, file_))
+            throw std::runtime_error(*error);
+        if (!game::DatabaseFile::OpenChecked(connection_, file_))
+            throw std::runtime_error("cannot open");
+        context_ = std::make_unique<game::QuorelContext>(game::VexaLite(connection_));
+        if (sqlite3_open_v2(file_.c_str(), &raw_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            throw std::runtime_error("cannot open the raw connection");
+        }
+    }
+    ~BenchDatabase() {
+        sqlite3_close_v2(raw_);
+        context_.reset();
+        connection_->Close();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    sqlite3_stmt* Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(raw_, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(raw_));
+        }
+        return statement;
+    }
+
+private:
+    fs::path folder_;
+    fs::path file_;
+    std::shared_ptr<game::SqliteConnection> connection_ =
+        std::make_shared<game::SqliteConnection>();
+    std::unique_ptr<game::QuorelContext> context_;
+    sqlite3* raw_ = nullptr;
+};
+
+BenchDatabase& Database() {
+    static BenchDatabase database;
+    return database;
+}
+
+void StepOnce(benchmark::State& state, sqlite3_stmt* statement) {
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        state.SkipWithError("raw statement failed");
+    sqlite3_reset(statement);
+}
+
+void BM_CounterIncrement_Store(benchmark::State& state) {
+    Database();
+    for (auto _ : state)
+        game::ProgressionManager::IncrementOne("PlayingOnline");
+}
+BENCHMARK(BM_CounterIncrement_Store);
+
+void BM_CounterIncrement_RawPrepared(benchmark::State& state) {
+    sqlite3_stmt* statement =
+        Database().Prepare("UPDATE ProgressionDAO SET Progress = Progress + ? WHERE Key = ?");
+    for (auto _ : state) {
+        sqlite3_bind_int(statement, 1, 1);
+        sqlite3_bind_text(statement, 2, "PlayingOnline", -1, SQLITE_STATIC);
+        StepOnce(state, statement);
+    }
+    sqlite3_finalize(statement);
+}
+BENCHMARK(BM_CounterIncrement_RawPrepared);
+
+void BM_PreferenceWrite_Store(benchmark::State& state) {
+    Database();
+    for (auto _ : state)
+        game::CPrefsManager::Set("Nickname", std::string("روباه"));
+}
+BENCHMARK(BM_PreferenceWrite_Store);
+
+void BM_PreferenceWrite_RawPrepared(benchmark::State& state) {
+    sqlite3_stmt* statement = Database().Prepare("INSERT OR REPLACE INTO PrefsDAO VALUES (?, ?)");
+    for (auto _ : state) {
+        sqlite3_bind_text(statement, 1, "Nickname", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, "روباه", -1, SQLITE_STATIC);
+        StepOnce(state, statement);
+    }
+    sqlite3_finalize(statement);
+}
+BENCHMARK(BM_PreferenceWrite_RawPrepared);
+
+// Prints as usual and keeps each benchmark's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio(const char* what, const std::string& store, const std::string& raw) const {
+        const auto s = times_.find(store);
+        const auto r = times_.find(raw);
+        if (s == times_.end() || r == times_.end() || r->second <= 0)
+            return;
+        std::printf("%s: store / raw prepared statement = %.2f\n", what, s->second / r->second);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetStandardErrorEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("counter increment", "BM_CounterIncrement_Store",
+                        "BM_CounterIncrement_RawPrepared");
+    reporter.PrintRatio("preference write", "BM_PreferenceWrite_Store",
+                        "BM_PreferenceWrite_RawPrepared");
+    benchmark::Shutdown();
+    return 0;
+}

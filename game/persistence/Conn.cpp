@@ -1,0 +1,56 @@
+#include "game/persistence/Conn.h"
+
+#include <system_error>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "game/core/Configs.h"
+#include "game/persistence/DatabaseFile.h"
+
+namespace game {
+namespace {
+std::string FileName() {
+    return std::string(Configs::DB_NAME) + ".db";
+}
+}  // namespace
+
+void Conn::Awake() {
+    engine::Runtime& runtime = GetRuntime();
+    const auto& paths = runtime.Services().Get<engine::Paths>();
+    auto& scheduler = runtime.Services().Get<engine::TaskScheduler>();
+    CreateFile(scheduler, paths.DataFolder() / FileName(), paths.PackageFolder() / FileName())
+        .BindTo(engine::Ref<engine::Object>(this))
+        .Forget();
+}
+
+void Conn::OnApplicationQuit() {
+    connection_->Close();
+}
+
+engine::Task<> Conn::CreateFile(engine::TaskScheduler& scheduler, std::filesystem::path target,
+                                std::filesystem::path seed) {
+    std::error_code error;
+    if (std::filesystem::exists(target, error)) {
+        co_await scheduler.NextFrame();
+    } else {
+        engine::Log::Info("Copying DB from: " + seed.string());
+        // The package is read in a later frame, as it is on a phone.
+        co_await scheduler.NextFrame();
+        if (const auto failure = DatabaseFile::CopySeed(seed, target)) {
+            engine::Log::Error("Failed to load DB from StreamingAssets: " + *failure);
+            engine::Log::Warning("Database: building " + target.string() +
+                                 " from the seed schema instead");
+        } else {
+            engine::Log::Info("DB copied to: " + target.string());
+        }
+    }
+    connectionString_ = "URI=file:" + target.string();
+    engine::Log::Info("Database path: " + connectionString_);
+    if (DatabaseFile::OpenChecked(connection_, target)) {
+        engine::Log::Info("DATABASE: Establishing connection to:\n" + connectionString_ + "\n\n\n");
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,176 @@
+#include "game/persistence/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/platform/Log.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kForeignKeysOn = "PRAGMA foreign_keys = ON";
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+struct StatementGuard {
+    sqlite3_stmt* statement;
+    ~StatementGuard() { sqlite3_finalize(statement); }
+};
+
+}  // namespace
+
+bool SqliteConnection::Open(const std::string& path) {
+    Close();
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        engine::Log::Error("SQLite could not open " + path + ": " +
+                           (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    db_ = db;
+    if (sqlite3_prepare_v2(db_, kForeignKeysOn.data(), static_cast<int>(kForeignKeysOn.size()),
+                           &foreignKeys_, nullptr) != SQLITE_OK) {
+        engine::Log::Error(std::string("SQLite could not prepare the foreign-key pragma: ") +
+                           sqlite3_errmsg(db_));
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void SqliteConnection::Close() {
+    sqlite3_finalize(foreignKeys_);
+    foreignKeys_ = nullptr;
+    // close_v2 waits for readers a caller still holds.
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SqliteConnection::RequireOpen() const {
+    if (db_ == nullptr) {
+        throw std::logic_error("the database is not open; wait for IsDbInitialized first");
+    }
+}
+
+bool SqliteConnection::Bind(sqlite3_stmt* statement, const std::vector<SqlValue>& params,
+                            std::size_t& next) {
+    const int count = sqlite3_bind_parameter_count(statement);
+    if (next + static_cast<std::size_t>(count) > params.size())
+        return false;
+    for (int i = 1; i <= count; ++i) {
+        const SqlValue::Storage& value = params[next++].Get();
+        if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+            sqlite3_bind_int64(statement, i, *integer);
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            sqlite3_bind_double(statement, i, *real);
+        } else if (const auto* flag = std::get_if<bool>(&value)) {
+            sqlite3_bind_int(statement, i, *flag ? 1 : 0);
+        } else if (const auto* text = std::get_if<std::string>(&value)) {
+            sqlite3_bind_text64(statement, i, text->data(), text->size(), SQLITE_TRANSIENT,
+                                SQLITE_UTF8);
+        } else {
+            sqlite3_bind_null(statement, i);
+        }
+    }
+    return true;
+}
+
+void SqliteConnection::FailScript(const std::string& message, std::string_view statement) {
+    engine::Log::Error("SQLite: " + message + " in \"" + std::string(Trim(statement)) + "\"");
+    if (sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        engine::Log::Warning("SQLite: the failed script's transaction was rolled back");
+    }
+}
+
+SqliteConnection::ScriptResult SqliteConnection::Execute(const SqlStatement& script) {
+    RequireOpen();
+    sqlite3_reset(foreignKeys_);
+    if (sqlite3_step(foreignKeys_) != SQLITE_DONE) {
+        FailScript(sqlite3_errmsg(db_), kForeignKeysOn);
+        return {};
+    }
+    const sqlite3_int64 before = sqlite3_total_changes64(db_);
+    const char* next = script.text.data();
+    const char* const end = next + script.text.size();
+    std::size_t nextParam = 0;
+    while (next < end) {
+        sqlite3_stmt* raw = nullptr;
+        const char* rest = nullptr;
+        const int prepared =
+            sqlite3_prepare_v2(db_, next, static_cast<int>(end - next), &raw, &rest);
+        const std::string_view text(next, static_cast<std::size_t>((rest ? rest : end) - next));
+        if (prepared != SQLITE_OK) {
+            FailScript(sqlite3_errmsg(db_), text);
+            return {};
+        }
+        next = rest;
+        if (raw == nullptr)
+            continue;  // blank text or a lone ";"
+        StatementGuard guard{raw};
+        if (!Bind(raw, script.params, nextParam)) {
+            FailScript("the script has more placeholders than values", text);
+            return {};
+        }
+        int rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(raw);
+        if (rc != SQLITE_DONE) {
+            FailScript(sqlite3_errmsg(db_), text);
+            return {};
+        }
+    }
+    if (nextParam != script.params.size()) {
+        FailScript("the script has more values than placeholders", script.text);
+        return {};
+    }
+    return {true, sqlite3_total_changes64(db_) - before};
+}
+
+std::optional<SqlReader> SqliteConnection::ExecuteReader(const SqlStatement& query) {
+    RequireOpen();
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_, query.text.data(), static_cast<int>(query.text.size()), &raw,
+                           nullptr) != SQLITE_OK) {
+        const std::string_view message = sqlite3_errmsg(db_);
+        if (message.find("no such table") != std::string_view::npos) {
+            engine::Log::Info(Trim(message.substr(message.rfind(':') + 1)));
+        }
+        return std::nullopt;
+    }
+    if (raw == nullptr)
+        return std::nullopt;
+    SqlReader reader(raw);
+    std::size_t nextParam = 0;
+    if (!Bind(raw, query.params, nextParam) || nextParam != query.params.size()) {
+        engine::Log::Error("SQLite: placeholders and values of \"" + query.text +
+                           "\" do not match");
+        return std::nullopt;
+    }
+    return reader;
+}
+
+bool SqliteConnection::QuickCheck() {
+    RequireOpen();
+    auto reader = ExecuteReader({"PRAGMA quick_check", {}});
+    if (!reader || !reader->Read())
+        return false;
+    const std::string first = reader->GetString(0);
+    if (first == "ok" && !reader->Read())
+        return true;
+    engine::Log::Error("SQLite quick check failed: " + first);
+    return false;
+}
+
+}  // namespace game
