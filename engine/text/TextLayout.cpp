@@ -7,7 +7,7 @@
 
 #include "engine/text/Bidi.h"
 #include "engine/text/FontCache.h"
-#include "engine/text/Utf8.h"
+#include "engine/platform/Utf8.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/text/Utf8.h"
+#include "engine/platform/Utf8.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/text/Utf8.h"
+#include "engine/platform/Utf8.h"
 
 #include <gtest/gtest.h>
 
