@@ -11,6 +11,8 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+# Unicode letter classes and case mapping of code points.
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 if(QUOREL_TESTS)
     find_package(GTest REQUIRED)
 endif()
