@@ -1,9 +1,10 @@
-// The game's entry point: builds the runtime, registers the scenes and runs
-// frames until the player quits.
+// The game's entry point: builds the engine with a window, joins the game's
+// framework to it, registers the scenes and runs frames until the player quits.
 //
-//   quorel [--frames N]
+//   quorel [--frames N] [--headless]
 //
-// --frames stops after N frames, for smoke tests and screenshots.
+// --frames stops after N frames, for smoke tests and screenshots; --headless
+// runs without a window.
 
 #include <csignal>
 #include <cstdlib>
@@ -11,25 +12,30 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/AssetsInstaller.h"
-#include "engine/platform/AppInfo.h"
+#include "engine/di/DependencyInjection.h"
+#include "engine/host/EngineHost.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/PlatformServices.h"
-#include "engine/prefs/PlayerPrefsInstaller.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/tasks/MainThreadDispatcher.h"
-#include "engine/tasks/TaskScheduler.h"
-#include "game/core/GameRuntime.h"
+#include "game/app/DemoScene.h"
+#include "game/app/GameScenes.h"
 #include "game/app/GlobalInstaller.h"
+#include "game/core/ESceneNames.h"
+#include "game/core/GameRuntime.h"
 
 namespace {
 
+constexpr int kFrameRate = 60;
+constexpr const char* kWindowTitle = "Quorel";
+
 volatile std::sig_atomic_t quitSignal = 0;
 
-void OnSignal(int) { quitSignal = 1; }
+void OnSignal(int) {
+    quitSignal = 1;
+}
 
 struct Arguments {
     long long frames = 0;
+    bool headless = false;
     bool valid = true;
 };
 
@@ -41,6 +47,8 @@ Arguments Parse(int argc, char** argv) {
             char* end = nullptr;
             args.frames = std::strtoll(argv[++i], &end, 10);
             args.valid = args.valid && end != nullptr && *end == '\0' && args.frames >= 0;
+        } else if (arg == "--headless") {
+            args.headless = true;
         } else {
             args.valid = false;
         }
@@ -48,42 +56,49 @@ Arguments Parse(int argc, char** argv) {
     return args;
 }
 
+engine::EngineHost::Options HostOptions(const Arguments& args) {
+    engine::EngineHost::Options options;
+    options.display =
+        args.headless ? engine::EngineHost::Display::Headless : engine::EngineHost::Display::Window;
+    options.window.title = kWindowTitle;
+    options.audio = !args.headless;
+    options.projectInstaller = &game::GlobalInstaller::InstallBindings;
+    options.defaultFont = {"fonts/NotoSansArabic-Regular.ttf", {"fonts/NotoSans-Regular.ttf"}};
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Arguments args = Parse(argc, argv);
     if (!args.valid) {
-        engine::Log::Error("usage: quorel [--frames N]");
+        engine::Log::Error("usage: quorel [--frames N] [--headless]");
         return 2;
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    engine::Runtime runtime;
-    // The dispatcher first, so nothing posted while the rest is set up is lost.
-    engine::MainThreadDispatcher::Install(runtime);
-    engine::TaskScheduler::Install(runtime);
+    std::unique_ptr<engine::EngineHost> host;
     try {
-        engine::InstallPlatformServices(runtime.Services());
+        host = std::make_unique<engine::EngineHost>(HostOptions(args));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("quorel: ") + e.what());
         return 1;
     }
-    engine::InstallPlayerPrefs(runtime);
-    engine::InstallAssets(runtime, runtime.Services().Get<engine::Paths>());
-    // The developer console (and its commands) only in a developer build.
-    if (runtime.Services().Get<engine::AppInfo>().developer) {
-        engine::InstallDebugConsole(runtime.Services());
-    }
+    engine::Runtime& runtime = host->GetRuntime();
     game::GameRuntime::Install(runtime);
-    game::GlobalInstaller::Install(runtime);
+    // The application-wide container is built now, so its eager objects exist before the first
+    // scene.
+    engine::DependencyInjection::Of(runtime)->Project();
 
-    runtime.RegisterScene("SplashScreen", [](engine::Scene&) {});
+    game::RegisterDemoScene(runtime);
+    game::RegisterGameScenes(runtime);
     runtime.AddPhaseHandler(engine::FramePhase::PlatformEvents, [&runtime] {
-        if (quitSignal) runtime.Quit();
+        if (quitSignal)
+            runtime.Quit();
     });
-    runtime.SetTargetFrameRate(60);
-    runtime.Boot("SplashScreen");
+    runtime.SetTargetFrameRate(kFrameRate);
+    runtime.Boot(std::string(game::SCENE_NAMES::SPLASHSCREEN));
     const long long ran = runtime.Run(args.frames);
     engine::Log::Info("quorel: ran " + std::to_string(ran) + " frames");
     return 0;

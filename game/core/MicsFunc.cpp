@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameRuntime.h"
 
 namespace game {
@@ -32,6 +33,11 @@ engine::Vec2 MicsFunc::GetMiddlePoint(engine::Vec2 begin, engine::Vec2 end, floa
     const engine::Vec2 normal =
         length > 0.00001f ? engine::Vec2(-d.y / length, d.x / length) : engine::Vec2();
     return begin + d / 2 + normal * delta;
+}
+
+bool MicsFunc::IsPointerOverUi() {
+    auto* events = GameRuntime::Get().Services().TryGet<engine::EventSystem>();
+    return events != nullptr && events->IsPointerOverUi();
 }
 
 int MicsFunc::GenerateRandomIntBetweenTwoNum(int num1, int num2) {

@@ -11,6 +11,10 @@ struct MicsFunc {
     // bends to the right). Equal points give that point.
     static engine::Vec2 GetMiddlePoint(engine::Vec2 begin, engine::Vec2 end, float delta);
 
+    // Whether the pointer is over an interface element, by the event system's
+    // raycast at its position; false in a runtime without an event system.
+    static bool IsPointerOverUi();
+
     // In [num1, num2), from the engine's random source.
     static int GenerateRandomIntBetweenTwoNum(int num1, int num2);
 

@@ -1,16 +1,16 @@
 #include "tests/support/TestRuntime.h"
 
-#include <atomic>
 #include <unistd.h>
 
-#include "engine/assets/AssetsInstaller.h"
-#include "engine/platform/AppInfo.h"
+#include <atomic>
+
 #include "engine/platform/DeviceInfo.h"
-#include "engine/platform/PlatformServices.h"
-#include "engine/prefs/PlayerPrefsInstaller.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/text/TextRenderer.h"
 
 namespace engine::testing {
 namespace {
+
 std::filesystem::path MakeDataFolder() {
     static std::atomic<int> counter{0};
     auto folder = std::filesystem::temp_directory_path() /
@@ -19,47 +19,60 @@ std::filesystem::path MakeDataFolder() {
     std::filesystem::create_directories(folder);
     return folder;
 }
+
+EngineHost::Options HostOptions(const std::filesystem::path& dataFolder,
+                                ManualFrameClock*& frameClock, ManualLocalClock*& localClock) {
+    EngineHost::Options options;
+    options.display = EngineHost::Display::Headless;
+    auto frame = std::make_unique<ManualFrameClock>();
+    auto local = std::make_unique<ManualLocalClock>();
+    frameClock = frame.get();
+    localClock = local.get();
+    options.frameClock = std::move(frame);
+    options.localClock = std::move(local);
+    options.dataFolder = dataFolder;
+    options.assetsFolder = QUOREL_ASSETS_DIR;
+    options.audio = false;
+    options.adVideoSeconds = 0;
+    options.simulatedDevice = true;
+    options.randomSeed = TestRuntime::kRandomSeed;
+    options.debugConsole = true;
+    options.dependencyInjection = false;
+    options.defaultFont = {"fonts/NotoSansArabic-Regular.ttf", {"fonts/NotoSans-Regular.ttf"}};
+    return options;
+}
+
+template <class T>
+T* Service(Runtime& runtime) {
+    return &runtime.Services().Get<T>();
+}
+
 }  // namespace
 
 TestRuntime::TestRuntime() : dataFolder_(MakeDataFolder()) {
     Log::SetStandardErrorEnabled(false);
-    auto frameClock = std::make_unique<ManualFrameClock>();
-    auto localClock = std::make_unique<ManualLocalClock>();
-    frameClock_ = frameClock.get();
-    localClock_ = localClock.get();
-    Runtime::Options options;
-    options.frameClock = std::move(frameClock);
-    options.localClock = std::move(localClock);
-    runtime_ = std::make_unique<Runtime>(std::move(options));
-    // First, so posts made while the rest is set up are kept.
-    dispatcher_ = &MainThreadDispatcher::Install(*runtime_);
-    scheduler_ = &TaskScheduler::Install(*runtime_);
-
-    ServiceRegistry& services = runtime_->Services();
-    paths_ = &services.Add(std::make_shared<Paths>(dataFolder_, QUOREL_ASSETS_DIR));
-    auto appInfo = std::make_shared<AppInfo>();
-    try {
-        *appInfo = AppInfo::LoadFile(paths_->PackageFolder() / AppInfo::kFileName);
-    } catch (const SettingsError& e) {
-        Log::Error(e.what());
-    }
-    services.Add(std::move(appInfo));
-    services.Add<DeviceInfo>(std::make_shared<FakeDeviceInfo>());
-    auto reachability = std::make_shared<FakeReachability>();
-    reachability_ = reachability.get();
-    services.Add<Reachability>(std::move(reachability));
-    auto intents = std::make_shared<RecordingIntents>();
-    intents_ = intents.get();
-    services.Add<Intents>(std::move(intents));
-    random_ = &services.Add(std::make_shared<Random>(kRandomSeed));
-    InstallDebugConsole(services);
-    console_ = &services.Get<DebugConsole>();
-    prefs_ = &InstallPlayerPrefs(*runtime_, std::make_shared<PlayerPrefs>());
-    InstallAssets(*runtime_, *paths_);
+    host_ = std::make_unique<EngineHost>(HostOptions(dataFolder_, frameClock_, localClock_));
+    Runtime& r = host_->GetRuntime();
+    paths_ = Service<Paths>(r);
+    reachability_ = static_cast<FakeReachability*>(Service<Reachability>(r));
+    intents_ = static_cast<RecordingIntents*>(Service<Intents>(r));
+    random_ = Service<Random>(r);
+    prefs_ = Service<PlayerPrefs>(r);
+    console_ = Service<DebugConsole>(r);
+    scheduler_ = Service<TaskScheduler>(r);
+    dispatcher_ = Service<MainThreadDispatcher>(r);
+    tweens_ = Service<TweenManager>(r);
+    audio_ = Service<AudioSystem>(r);
+    ads_ = Service<SimulatedAdNetwork>(r);
+    input_ = Service<InputSystem>(r);
+    events_ = Service<EventSystem>(r);
+    sceneRenderer_ = Service<SceneRenderer>(r);
 }
 
 TestRuntime::~TestRuntime() {
-    runtime_.reset();
+    softwareText_.reset();
+    software_.reset();
+    host_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
     Log::SetStandardErrorEnabled(true);
@@ -67,24 +80,84 @@ TestRuntime::~TestRuntime() {
 
 void TestRuntime::Step(double dt) {
     frameClock_->Advance(dt);
-    runtime_->Step();
+    runtime().Step();
 }
 
 void TestRuntime::StepFrames(int frames, double dt) {
-    for (int i = 0; i < frames; ++i) Step(dt);
+    for (int i = 0; i < frames; ++i)
+        Step(dt);
 }
 
 void TestRuntime::Advance(double seconds, double dt) {
-    const double until = runtime_->Time().time + seconds - 1e-9;
-    while (runtime_->Time().time < until && !runtime_->HasQuit()) Step(dt);
+    const double until = runtime().Time().time + seconds - 1e-9;
+    while (runtime().Time().time < until && !runtime().HasQuit())
+        Step(dt);
 }
 
 bool TestRuntime::RunUntil(const std::function<bool()>& condition, int maxFrames, double dt) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (condition()) return true;
+        if (condition())
+            return true;
         Step(dt);
     }
     return condition();
+}
+
+void TestRuntime::PointerDown(Vec2 canvasPoint) {
+    input_->QueuePointerDown(canvasPoint);
+    Step();
+}
+
+void TestRuntime::PointerMove(Vec2 canvasPoint) {
+    input_->QueuePointerMove(canvasPoint);
+    Step();
+}
+
+void TestRuntime::PointerUp(Vec2 canvasPoint) {
+    input_->QueuePointerUp(canvasPoint);
+    Step();
+}
+
+void TestRuntime::Drag(Vec2 from, Vec2 to, int frames) {
+    PointerDown(from);
+    frames = std::max(frames, 1);
+    for (int i = 1; i <= frames; ++i) {
+        PointerMove(Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    }
+    PointerUp(to);
+}
+
+void TestRuntime::Tap(Vec2 canvasPoint) {
+    PointerDown(canvasPoint);
+    PointerUp(canvasPoint);
+}
+
+void TestRuntime::PressBack() {
+    PressKey(Key::Back);
+}
+
+void TestRuntime::PressKey(Key key) {
+    input_->QueueKey(key);
+    Step();
+}
+
+void TestRuntime::TypeText(const std::string& utf8) {
+    input_->QueueText(utf8);
+    Step();
+}
+
+SoftwareRenderer& TestRuntime::RenderFrame() {
+    if (!software_) {
+        software_ = std::make_unique<SoftwareRenderer>(static_cast<int>(kReferenceResolution.x),
+                                                       static_cast<int>(kReferenceResolution.y));
+        softwareText_ = std::make_unique<TextRenderer>(*software_);
+    }
+    sceneRenderer_->Draw(*software_, *softwareText_);
+    return *software_;
+}
+
+bool TestRuntime::RenderToPng(const std::filesystem::path& path) {
+    return RenderFrame().SavePng(path.string());
 }
 
 }  // namespace engine::testing

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/host/EngineHost.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DebugConsole.h"
 #include "engine/platform/Intents.h"
 #include "engine/platform/Log.h"
@@ -14,15 +18,27 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Clocks.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene_view/SceneRenderer.h"
 #include "engine/tasks/MainThreadDispatcher.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+class SoftwareRenderer;
+class TextRenderer;
+}  // namespace engine
 
 namespace engine::testing {
 
-// A headless runtime for tests: manual frame and local clocks, a temporary
-// data folder removed afterwards, and the log captured instead of printed.
+// A headless runtime for tests, built by EngineHost like the game's: manual
+// frame and local clocks, a temporary data folder removed afterwards, the log
+// captured instead of printed, silent audio, ads that show for zero seconds.
 // Platform services are fakes (reachability, recorded intents, a seeded random
-// source, a fixed device id, in-memory prefs); the assets are the source tree's.
+// source, a fixed device id, in-memory prefs); the assets are the source
+// tree's, the interface's default face its bundled Persian font. The
+// dependency-injection module is left out: tests install it with their own
+// project installer.
 class TestRuntime {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -31,7 +47,8 @@ public:
     TestRuntime();
     ~TestRuntime();
 
-    Runtime& runtime() { return *runtime_; }
+    Runtime& runtime() { return host_->GetRuntime(); }
+    EngineHost& host() { return *host_; }
     ManualFrameClock& frameClock() { return *frameClock_; }
     ManualLocalClock& localClock() { return *localClock_; }
     LogCapture& log() { return log_; }
@@ -44,6 +61,12 @@ public:
     DebugConsole& console() { return *console_; }
     TaskScheduler& scheduler() { return *scheduler_; }
     MainThreadDispatcher& dispatcher() { return *dispatcher_; }
+    TweenManager& tweens() { return *tweens_; }
+    AudioSystem& audio() { return *audio_; }
+    SimulatedAdNetwork& ads() { return *ads_; }
+    InputSystem& input() { return *input_; }
+    EventSystem& events() { return *events_; }
+    SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
 
     // One frame after the frame clock advanced by dt.
     void Step(double dt = kFrame);
@@ -53,11 +76,30 @@ public:
     // Steps until the condition holds; false when maxFrames ran out first.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600, double dt = kFrame);
 
+    // ---- Input: each queues the event and steps one frame ----
+    void PointerDown(Vec2 canvasPoint);
+    void PointerMove(Vec2 canvasPoint);
+    void PointerUp(Vec2 canvasPoint);
+    // Down, then a frame per step towards `to` (frames >= 1), then up there.
+    void Drag(Vec2 from, Vec2 to, int frames);
+    // Down and up at the point, a frame each.
+    void Tap(Vec2 canvasPoint);
+    void PressBack();
+    void PressKey(Key key);
+    void TypeText(const std::string& utf8);
+
+    // Draws the current frame with the software renderer at 1080 x 1920 and
+    // writes it as PNG; false (logged) when the file cannot be written.
+    bool RenderToPng(const std::filesystem::path& path);
+    // Draws the current frame with the software renderer; its pixels.
+    SoftwareRenderer& RenderFrame();
+
 private:
     LogCapture log_;
     std::filesystem::path dataFolder_;
     ManualFrameClock* frameClock_;
     ManualLocalClock* localClock_;
+    std::unique_ptr<EngineHost> host_;
     Paths* paths_;
     FakeReachability* reachability_;
     RecordingIntents* intents_;
@@ -66,7 +108,14 @@ private:
     DebugConsole* console_;
     TaskScheduler* scheduler_;
     MainThreadDispatcher* dispatcher_;
-    std::unique_ptr<Runtime> runtime_;
+    TweenManager* tweens_;
+    AudioSystem* audio_;
+    SimulatedAdNetwork* ads_;
+    InputSystem* input_;
+    EventSystem* events_;
+    SceneRenderer* sceneRenderer_;
+    std::unique_ptr<SoftwareRenderer> software_;
+    std::unique_ptr<TextRenderer> softwareText_;
 };
 
 }  // namespace engine::testing

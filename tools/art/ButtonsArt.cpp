@@ -126,6 +126,25 @@ Sprite ChatBubble(const std::string& key, Rgb c, bool mirrored) {
     return {key, kUi, "ui/" + key + ".svg", s.Str()};
 }
 
+// The tutorial's spotlight: the dimmer's shade with a round hole in the middle
+// and a warm rim around it.
+Sprite Spotlight() {
+    Svg s(600, 600, 0);
+    s.Path(PathD()
+               .M(0, 0)
+               .L(600, 0)
+               .L(600, 600)
+               .L(0, 600)
+               .Z()
+               .M(300, 150)
+               .A(150, 150, 0, true, false, 300, 450)
+               .A(150, 150, 0, true, false, 300, 150)
+               .Z(),
+           Svg::Fill(kBark, 0.55));
+    s.Circle(300, 300, 150, Svg::Line(kSun, 10, 0.9));
+    return {"Spotlight", kUi, "ui/Spotlight.svg", s.Str()};
+}
+
 }  // namespace
 
 void AddButtons(Sprites& out) {
@@ -149,6 +168,7 @@ void AddButtons(Sprites& out) {
     out.push_back(Bar("SliderFillGold", kSun, true));
     out.push_back(Capsule("ToastBackground", kBark, 0.85, 64));
     out.push_back(Capsule("Dimmer", kBark, 0.55, 0));
+    out.push_back(Spotlight());
     out.push_back(InputField());
     out.push_back(ChatBubble("ChatBubble", kCream, false));
     out.push_back(ChatBubble("ChatBubbleOwn", Light(kLeaf, 0.55), true));

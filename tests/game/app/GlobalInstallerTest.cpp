@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/di/Container.h"
@@ -14,15 +16,66 @@
 #include "game/core/IMainCurrencyWallet.h"
 #include "game/core/InternetConnectivity.h"
 #include "game/core/MainThreadDispatcher.h"
+#include "game/economy/RateUsHistory.h"
+#include "game/economy/VexaAd.h"
+#include "game/front_end/SmallBehaviours.h"
+#include "game/front_end/TutChecker.h"
+#include "game/front_end/TutManager.h"
+#include "game/economy/LevelOrderNumber.h"
+#include "game/front_end/MusicHandler.h"
+#include "game/front_end/VexaMusic.h"
+#include "game/front_end/PleaseWaitOverlay.h"
+#include "game/front_end/PopupMessage.h"
+#include "game/front_end/VexaSfx.h"
+#include "game/front_end/ScreenFader.h"
+#include "game/front_end/CSceneManager.h"
+#include "game/economy/PrizePopups.h"
+#include "game/front_end/PopupInput.h"
+#include "game/economy/PrizeQueue.h"
+#include "game/economy/PrizeRepository.h"
+#include "game/front_end/UpdatePopups.h"
+#include "game/front_end/PopupConfirm.h"
+#include "game/front_end/LogicFreePopups.h"
+#include "game/economy/ZubManager.h"
+#include "game/economy/GemManager.h"
+#include "game/economy/PrizeKinds.h"
 #include "game/persistence/Conn.h"
+#include "game/persistence/ExtraWordRepository.h"
+#include "game/persistence/GloryHallRepository.h"
+#include "game/persistence/OfflineWordGameRepository.h"
+#include "game/persistence/QuestRepository.h"
 #include "game/persistence/QuorelContext.h"
+#include "game/persistence/SocialMediaRepository.h"
+#include "game/persistence/SudokuLevelProgressRepository.h"
+#include "game/persistence/SudokuLevelRepository.h"
 #include "game/persistence/VexaLite.h"
+#include "game/word_game/BannerAdShower.h"
+#include "game/word_game/SelectedOfflineLevel.h"
 #include "tests/game/core/CoreTestRuntime.h"
+
+namespace engine {
+// Readable failures: "Conn@start", "VexaSfx@request".
+void PrintTo(const CreationRecord& record, std::ostream* out) {
+    *out << record.type << (record.phase == CreationPhase::ContainerStart ? "@start" : "@request");
+}
+}  // namespace engine
 
 namespace game {
 namespace {
 
 enum class Kind { Root, New, Hierarchy };
+
+// Resolves a row's contract as a first request would; gives the component for
+// root and hierarchy rows.
+template <class Contract>
+engine::Component* Request(engine::Container& container) {
+    Contract& made = container.Resolve<Contract>();
+    if constexpr (std::is_base_of_v<engine::Component, Contract>) {
+        return &made;
+    } else {
+        return nullptr;
+    }
+}
 
 // The rows of the binding table registered so far, in table order.
 struct Row {
@@ -30,55 +83,54 @@ struct Row {
     const char* implementation;
     Kind kind;
     bool eager;
-    // A lazy row that an eager row needs is made at the start all the same.
+    engine::Component* (*request)(engine::Container&);
+    // A lazy row that an eager row (or an object under the root) needs is made
+    // at the start all the same.
     bool neededAtStart = false;
 };
 const Row kRows[] = {
-    {8, "InternetConnectivity", Kind::New, false},
-    {30, "Conn", Kind::Root, true},
-    {31, "VexaLite", Kind::New, false, true},
-    {32, "QuorelContext", Kind::New, true},
-    {48, "MainThreadDispatcher", Kind::Root, true},
-    {52, "AddCommands", Kind::Root, true},
+    {1, "LevelOrderNumber", Kind::Root, true, &Request<LevelOrderNumber>},
+    {3, "MusicHandler", Kind::Root, true, &Request<MusicHandler>},
+    {4, "SetTargetFramerate", Kind::Root, true, &Request<SetTargetFramerate>},
+    {5, "VexaMusic", Kind::Root, true, &Request<VexaMusic>},
+    {6, "PleaseWaitOverlay", Kind::Hierarchy, false, &Request<PleaseWaitOverlay>},
+    {7, "VexaAd", Kind::Root, true, &Request<VexaAd>},
+    {8, "InternetConnectivity", Kind::New, false, &Request<InternetConnectivity>},
+    {9, "PopupMessage", Kind::Hierarchy, false, &Request<PopupMessage>},
+    {10, "PopupBigMessage", Kind::Hierarchy, false, &Request<PopupBigMessage>},
+    {11, "VexaSfx", Kind::Root, false, &Request<VexaSfx>, true},
+    {12, "ScreenFader", Kind::Hierarchy, false, &Request<ScreenFader>},
+    {13, "CSceneManager", Kind::Root, false, &Request<CSceneManager>},
+    {14, "PopupGoldPrize", Kind::Hierarchy, false, &Request<PopupGoldPrize>},
+    {15, "PopupHonorNamePrize", Kind::Hierarchy, false, &Request<PopupHonorNamePrize>},
+    {16, "PopupInput", Kind::Hierarchy, false, &Request<PopupInput>},
+    {17, "PopupKeyPrize", Kind::Hierarchy, false, &Request<PopupKeyPrize>},
+    {18, "PrizeQueue", Kind::New, false, &Request<PrizeQueue>},
+    {19, "PrizeRepository", Kind::New, false, &Request<PrizeRepository>},
+    {21, "TutChecker", Kind::New, true, &Request<TutChecker>},
+    {23, "TutManager", Kind::Hierarchy, false, &Request<TutManager>, true},
+    {25, "RateUsHistory", Kind::Root, true, &Request<RateUsHistory>},
+    {26, "PopupRateUs", Kind::Hierarchy, false, &Request<PopupRateUs>},
+    {27, "PopupConfirm", Kind::Hierarchy, false, &Request<PopupConfirm>},
+    {28, "PopupForceUpdate", Kind::Hierarchy, false, &Request<PopupForceUpdate>},
+    {29, "PopupUpdate", Kind::Hierarchy, false, &Request<PopupUpdate>},
+    {30, "Conn", Kind::Root, true, &Request<Conn>},
+    {31, "VexaLite", Kind::New, false, &Request<IOrm>, true},
+    {32, "QuorelContext", Kind::New, true, &Request<QuorelContext>},
+    {34, "SelectedOfflineLevel", Kind::New, false, &Request<SelectedOfflineLevel>},
+    {35, "ZubManager", Kind::Root, true, &Request<ZubManager>},
+    {36, "GemManager", Kind::Root, true, &Request<GemManager>},
+    {38, "OfflineWordGameRepository", Kind::New, true, &Request<OfflineWordGameRepository>},
+    {39, "ExtraWordRepository", Kind::Root, true, &Request<FileRepository::ExtraWordRepository>},
+    {40, "SudokuLevelRepository", Kind::Root, true, &Request<SudokuLevelRepository>},
+    {41, "SudokuLevelProgressRepository", Kind::New, true, &Request<SudokuLevelProgressRepository>},
+    {42, "GloryHallRepository", Kind::Root, true, &Request<FileRepository::GloryHallRepository>},
+    {45, "SocialMediaRepository", Kind::New, true, &Request<SocialMediaRepository>},
+    {46, "QuestRepository", Kind::New, true, &Request<FileRepository::QuestRepository>},
+    {47, "BannerAdShower", Kind::Root, true, &Request<BannerAdShower>},
+    {48, "MainThreadDispatcher", Kind::Root, true, &Request<MainThreadDispatcher>},
+    {52, "AddCommands", Kind::Root, true, &Request<AddCommands>},
 };
-
-// Resolves a row's contract, as a first request would.
-void Request(engine::Container& container, int number) {
-    switch (number) {
-        case 8:
-            container.Resolve<InternetConnectivity>();
-            return;
-        case 30:
-            container.Resolve<Conn>();
-            return;
-        case 31:
-            container.Resolve<IOrm>();
-            return;
-        case 32:
-            container.Resolve<QuorelContext>();
-            return;
-        case 48:
-            container.Resolve<MainThreadDispatcher>();
-            return;
-        case 52:
-            container.Resolve<AddCommands>();
-            return;
-    }
-    FAIL() << "no contract for row " << number;
-}
-
-engine::Component* OnRoot(engine::Container& container, int number) {
-    engine::GameObject& root = container.Root();
-    switch (number) {
-        case 30:
-            return root.GetComponent<Conn>();
-        case 48:
-            return root.GetComponent<MainThreadDispatcher>();
-        case 52:
-            return root.GetComponent<AddCommands>();
-    }
-    return nullptr;
-}
 
 struct Installed : testing::CoreTestRuntime {
     engine::Container& container;
@@ -88,29 +140,31 @@ struct Installed : testing::CoreTestRuntime {
                         .GetContainer()) {}
 };
 
-TEST(GlobalInstallerTest, EagerRowsAtStartLazyRowsAtTheirFirstRequestInTableOrder) {
+TEST(GlobalInstallerTest, EagerRowsAtStartLazyRowsAtTheirFirstRequest) {
     Installed core;
-    std::vector<engine::CreationRecord> expected;
+    // What exists once the container has started: the eager rows, and the lazy
+    // ones they (or the objects under the root, injected at the start) need.
+    std::set<std::string> atStart;
+    for (const engine::CreationRecord& record : core.container.CreationLog()) atStart.insert(record.type);
+    std::set<std::string> expected;
     for (const Row& row : kRows) {
-        if (row.eager || row.neededAtStart)
-            expected.push_back({row.implementation, engine::CreationPhase::ContainerStart});
+        if (row.eager || row.neededAtStart) expected.insert(row.implementation);
     }
-    EXPECT_EQ(core.container.CreationLog(), expected);
+    EXPECT_EQ(atStart, expected);
 
     for (const Row& row : kRows) {
-        Request(core.container, row.number);
-        if (!row.eager && !row.neededAtStart)
-            expected.push_back({row.implementation, engine::CreationPhase::FirstRequest});
+        const engine::Component* component = row.request(core.container);
+        const bool onRoot = component != nullptr && &component->GetGameObject() == &core.container.Root();
+        EXPECT_EQ(onRoot, row.kind == Kind::Root) << row.number;
+        EXPECT_EQ(component != nullptr, row.kind != Kind::New) << row.number;
     }
-    // Every binding is single: asking again makes nothing new.
-    for (const Row& row : kRows)
-        Request(core.container, row.number);
-    EXPECT_EQ(core.container.CreationLog(), expected);
-
-    for (const Row& row : kRows) {
-        EXPECT_EQ(OnRoot(core.container, row.number) != nullptr, row.kind == Kind::Root)
-            << row.number;
-    }
+    // Every binding is single: each is made once, and asking again makes nothing new.
+    const std::size_t made = core.container.CreationLog().size();
+    for (const Row& row : kRows) row.request(core.container);
+    EXPECT_EQ(core.container.CreationLog().size(), made);
+    std::multiset<std::string> names;
+    for (const engine::CreationRecord& record : core.container.CreationLog()) names.insert(record.type);
+    for (const Row& row : kRows) EXPECT_EQ(names.count(row.implementation), 1u) << row.implementation;
 }
 
 TEST(GlobalInstallerTest, InstallBuildsTheContainerBeforeTheFirstScene) {
@@ -141,39 +195,29 @@ TEST(MainThreadDispatcherTest, WorkFromAnotherThreadRunsOnTheMainThreadNextFrame
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
 }
 
-struct RecordingWallet : IMainCurrencyWallet {
-    std::vector<int> added;
-    void Add(int amount) override { added.push_back(amount); }
-};
-
-TEST(AddCommandsTest, AddzubExistsOnlyWithTheDeveloperSettingAndAddsThroughTheWallet) {
+TEST(AddCommandsTest, AddzubExistsOnlyWithTheDeveloperSettingAndAddsToTheWallet) {
     for (const bool developer : {false, true}) {
         SCOPED_TRACE(developer ? "developer build" : "normal build");
         testing::CoreTestRuntime core;
         core.App().developer = developer;
         engine::Container& container =
-            engine::DependencyInjection::Install(
-                core.runtime,
-                [](engine::Container& root) {
-                    GlobalInstaller::InstallBindings(root);
-                    root.Bind<RecordingWallet, IMainCurrencyWallet>().FromNew().Eager();
-                })
+            engine::DependencyInjection::Install(core.runtime, &GlobalInstaller::InstallBindings)
                 .Project()
                 .GetContainer();
-        core.test.Step();  // AddCommands starts
+        ZubManager& wallet = container.Resolve<ZubManager>();
+        ASSERT_TRUE(core.test.RunUntil([&] { return wallet.Quantity() == ZubManager::kDefaultBalance; }));
         engine::DebugConsole& console = core.test.console();
         EXPECT_EQ(console.HasCommand("addzub"), developer);
-        if (!developer)
-            continue;
+        if (!developer) continue;
         ASSERT_EQ(console.Commands().size(), 1u);
         EXPECT_EQ(console.Commands()[0].description, "adding zub");
         EXPECT_TRUE(console.Execute("addzub"));
-        EXPECT_EQ(container.Resolve<RecordingWallet>().added, std::vector<int>{1000000});
+        EXPECT_EQ(wallet.Quantity(), ZubManager::kDefaultBalance + 1000000);
     }
 }
 
 TEST(AddCommandsTest, WithoutAWalletTheCommandOnlyWarns) {
-    Installed core;
+    Installed core([](engine::Container& root) { root.Bind<AddCommands>().FromNewComponentOnRoot().Eager(); });
     core.container.Resolve<AddCommands>().AddCoin();
     EXPECT_TRUE(core.test.log().ContainsAt(engine::LogLevel::Warning, "addzub"));
 }

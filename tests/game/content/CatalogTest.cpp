@@ -22,7 +22,10 @@ TEST(Catalog, EveryEntryPointsAtAFileInsideTheAssets) {
         const std::filesystem::path path(entry.path);
         EXPECT_TRUE(path.is_relative());
         EXPECT_EQ(std::find(path.begin(), path.end(), ".."), path.end());
-        EXPECT_TRUE(std::filesystem::is_regular_file(AssetsDir() / path)) << entry.path;
+        // A template's path names the factory that builds it, not a file.
+        if (entry.type != "template") {
+            EXPECT_TRUE(std::filesystem::is_regular_file(AssetsDir() / path)) << entry.path;
+        }
     }
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+class InputSystem;
+class Runtime;
+class SdlWindowRenderer;
+
+// Turns the window's SDL events into the runtime's, in the PlatformEvents
+// phase: focus gained or lost, minimised (pause) and restored, the close
+// button (quit); the mouse's left button and fingers at canvas points;
+// Escape and the phone's back key as Key::Back, Backspace and Enter; typed
+// text. Text entry is on while the input system wants it.
+class SdlPlatformPump {
+public:
+    static SdlPlatformPump& Install(Runtime& runtime, SdlWindowRenderer& window,
+                                    InputSystem& input);
+    SdlPlatformPump(Runtime& runtime, SdlWindowRenderer& window, InputSystem& input);
+
+    void Pump();
+    void Handle(const SDL_Event& event);
+
+private:
+    void HandleWindow(const SDL_WindowEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+
+    Runtime& runtime_;
+    SdlWindowRenderer& window_;
+    InputSystem& input_;
+    bool textInputOn_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/ui/UiGeometry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Quad QuadOf(const Transform& transform, const ViewMapping& view) {
+    return {view.ToCanvas(transform.Position()), transform.Size(), transform.Pivot(),
+            transform.Rotation() - view.rotation, transform.LossyScale() * view.scale};
+}
+
+Rect CanvasBounds(const Transform& transform, const ViewMapping& view) {
+    Vec2 corners[4];
+    transform.WorldCorners(corners);
+    Vec2 low = view.ToCanvas(corners[0]);
+    Vec2 high = low;
+    for (const Vec2& corner : corners) {
+        const Vec2 c = view.ToCanvas(corner);
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool RectContains(const Transform& transform, const ViewMapping& view, Vec2 canvasPoint) {
+    const Vec2 local = transform.InverseTransformPoint(view.FromCanvas(canvasPoint));
+    return transform.LocalRect().Contains(local);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
+}
+
+}  // namespace engine

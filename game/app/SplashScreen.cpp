@@ -1,0 +1,80 @@
+#include "game/app/SplashScreen.h"
+
+#include <string>
+
+#include "engine/di/Resolver.h"
+#include "engine/di/SceneContext.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Scene.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/ESceneNames.h"
+#include "game/front_end/CSceneManager.h"
+#include "game/front_end/PopupKit.h"
+#include "game/meta/OfflineGameMode.h"
+#include "game/persistence/QuorelContext.h"
+#include "game/word_game/GameMode.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Vec2 kTitleCentre{0, 260};
+constexpr engine::Vec2 kTitleSize{900, 260};
+constexpr float kTitleFontSize = 150;
+constexpr engine::Vec2 kLineCentre{0, 60};
+constexpr engine::Vec2 kLineSize{900, 120};
+constexpr float kLineFontSize = 54;
+constexpr std::string_view kTitle = "واژه‌بازی";
+constexpr std::string_view kLine = "کلمه بساز، جدول را پر کن";
+}  // namespace
+
+void SplashScreen::Register(engine::Runtime& runtime) {
+    runtime.RegisterScene(std::string(SCENE_NAMES::SPLASHSCREEN),
+                          [](engine::Scene& scene) { Build(scene); });
+}
+
+void SplashScreen::Build(engine::Scene& scene) {
+    // Its objects are injected from the application-wide container.
+    scene.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    PopupKit::AddImage(canvas, "Background", "BgLoad", {}, PopupKit::kScreen, {"Background"})
+        .SetRaycastTarget(false);
+    engine::Text& title = PopupKit::AddText(canvas, "Title", std::string(kTitle), kTitleCentre,
+                                            kTitleSize, kTitleFontSize);
+    title.SetColor(PopupKit::kCream);
+    title.SetOutline(8, PopupKit::kInk);
+    title.SetWrap(false);
+    engine::Text& line = PopupKit::AddText(canvas, "Line", std::string(kLine), kLineCentre,
+                                           kLineSize, kLineFontSize);
+    line.SetColor(PopupKit::kCream);
+    line.SetOutline(4, PopupKit::kInk);
+    canvas.AddComponent<SplashScreen>();
+}
+
+void SplashScreen::Inject(engine::Resolver& resolver) {
+    sceneManager_ = resolver.TryResolve<CSceneManager>();
+    quorelContext_ = resolver.TryResolve<QuorelContext>();
+}
+
+void SplashScreen::Start() {
+    GoToMap().BindTo(engine::Ref<engine::Object>(this)).Forget();
+}
+
+engine::Task<> SplashScreen::GoToMap() {
+    engine::TaskScheduler& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
+    co_await scheduler.Delay(kSeconds);
+    // The map reads the chosen game's counter as it is built.
+    QuorelContext* context = quorelContext_;
+    const auto open = [context] { return context == nullptr || context->IsDbInitialized(); };
+    co_await scheduler.WaitUntil(open);
+    OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
+    GameMode::Ins().Mode = EGameModes::Offline;
+    if (sceneManager_ != nullptr)
+        sceneManager_->LoadScene(ESceneNames::Map, true);
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+#include "game/economy/BaseAd.h"
+
+#include <algorithm>
+
+#include "engine/ads/AdNetwork.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/Observer/VexaObserver.h"
+
+namespace game {
+
+engine::AdNetwork* BaseAd::Network() const {
+    auto* network = GetRuntime().Services().TryGet<engine::AdNetwork>();
+    if (network == nullptr)
+        engine::Log::Warning("BaseAd: there is no ad network");
+    return network;
+}
+
+void BaseAd::Discard() {
+    if (_typeCollection != nullptr)
+        _typeCollection->Remove(*this);
+    GetGameObject().Destroy();
+}
+
+void BaseAdTypeCollection::Request(engine::GameObject& parent, EAdType type,
+                                   const std::function<BaseAd&(engine::GameObject&)>& make) {
+    const auto loaded = std::count_if(
+        Ads.begin(), Ads.end(), [](const engine::Ref<BaseAd>& ad) { return ad && ad->isLoaded; });
+    if (loaded >= 2)
+        return;
+    if (Rsas.empty()) {
+        engine::Log::Warning("BaseAdTypeCollection: no zone ids for " +
+                             std::string(ToString(type)) + " ads");
+        return;
+    }
+    BaseAd& ad = make(parent);
+    ad.GetGameObject().SetName(std::string(ToString(type)));
+    ad._typeCollection = this;
+    Ads.emplace_back(ad);
+    currentRsaIndex = (currentRsaIndex + 1) % static_cast<std::int32_t>(Rsas.size());
+    ad.RequestToLoad(Rsas[static_cast<std::size_t>(currentRsaIndex)]);
+}
+
+void BaseAdTypeCollection::Remove(const BaseAd& ad) {
+    std::erase_if(Ads, [&](const engine::Ref<BaseAd>& held) { return held.Raw() == &ad; });
+}
+
+// The network's callbacks may come after the ad is gone; each holds a weak handle.
+
+void TapsellPlusRewardedVideoAd::RequestToLoad(std::string adId) {
+    engine::AdNetwork* network = Network();
+    if (network == nullptr)
+        return;
+    const engine::Ref<TapsellPlusRewardedVideoAd> self(this);
+    network->RequestRewardedVideo(
+        adId,
+        [self](const std::string& response, const std::string&) {
+            if (auto* ad = self.Get()) {
+                ad->responseId = response;
+                ad->isLoaded = true;
+            }
+        },
+        [self](const std::string&) {
+            if (auto* ad = self.Get())
+                ad->Discard();
+        });
+}
+
+void TapsellPlusRewardedVideoAd::Show(std::function<void()> onSuccess,
+                                      std::function<void()> onFailure) {
+    engine::AdNetwork* network = Network();
+    if (network == nullptr) {
+        if (onFailure)
+            onFailure();
+        return;
+    }
+    const engine::Ref<TapsellPlusRewardedVideoAd> self(this);
+    network->ShowRewardedVideo(
+        responseId, {[](const std::string&) {
+                         Observer::VexaObserver::Fire(Ads::Consts::EVENT_NAME_ON_AD_OPENING);
+                     },
+                     [onSuccess](const std::string&) {
+                         if (onSuccess)
+                             onSuccess();
+                     },
+                     [self](const std::string&) {
+                         Observer::VexaObserver::Fire(Ads::Consts::EVENT_NAME_ON_AD_CLOSED);
+                         if (auto* ad = self.Get())
+                             ad->Discard();
+                     },
+                     [self](const std::string&) {
+                         if (auto* ad = self.Get())
+                             ad->Discard();
+                     }});
+}
+
+void TapsellPlusInterstitialAd::RequestToLoad(std::string adId) {
+    engine::AdNetwork* network = Network();
+    if (network == nullptr)
+        return;
+    const engine::Ref<TapsellPlusInterstitialAd> self(this);
+    network->RequestInterstitial(
+        adId,
+        [self](const std::string& response, const std::string&) {
+            if (auto* ad = self.Get()) {
+                ad->responseId = response;
+                ad->isLoaded = true;
+            }
+        },
+        [self](const std::string&) {
+            if (auto* ad = self.Get())
+                ad->Discard();
+        });
+}
+
+void TapsellPlusInterstitialAd::Show(std::function<void()>, std::function<void()> onFailure) {
+    engine::AdNetwork* network = Network();
+    if (network == nullptr) {
+        if (onFailure)
+            onFailure();
+        return;
+    }
+    const engine::Ref<TapsellPlusInterstitialAd> self(this);
+    network->ShowInterstitial(
+        responseId, {[](const std::string&) {
+                         Observer::VexaObserver::Fire(Ads::Consts::EVENT_NAME_ON_AD_OPENING);
+                     },
+                     [self](const std::string&) {
+                         Observer::VexaObserver::Fire(Ads::Consts::EVENT_NAME_ON_AD_CLOSED);
+                         if (auto* ad = self.Get())
+                             ad->Discard();
+                     },
+                     [self](const std::string&) {
+                         if (auto* ad = self.Get())
+                             ad->Discard();
+                     }});
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "game/economy/ExchangeMechanism.h"
+
+#include <string>
+
+#include "engine/di/Resolver.h"
+#include "game/core/ImgAssetName.h"
+#include "game/core/Observer/VexaObserver.h"
+#include "game/core/UserMessages.h"
+#include "game/economy/GemManager.h"
+#include "game/economy/PrizePopups.h"
+#include "game/economy/ZubManager.h"
+#include "game/front_end/PopupMessage.h"
+#include "game/front_end/VexaSfx.h"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kGiftSound = "Gift";
+}
+
+void ExchangeMechanism::Inject(engine::Resolver& resolver) {
+    popupMessage = resolver.TryResolve<PopupMessage>();
+    popupKeyPrize = resolver.TryResolve<PopupKeyPrize>();
+    vexaSfx = resolver.TryResolve<VexaSfx>();
+    zubManager = resolver.TryResolve<ZubManager>();
+    gemManager = resolver.TryResolve<GemManager>();
+}
+
+void ExchangeMechanism::ShowMessage(std::string_view message) {
+    if (popupMessage != nullptr)
+        popupMessage->ShowMessage(message, ImgAssetName::CROSS);
+}
+
+void ExchangeMechanism::AddOne() {
+    const long long balance = zubManager != nullptr ? zubManager->Quantity() : 0;
+    if (quantity_.AddOne(balance) != EExchangeResult::Done) {
+        ShowMessage(UserMessages::DOESNT_HAVE_COIN_FOR_MORE_EXCHANGE);
+        return;
+    }
+    Observer::VexaObserver::Fire(GetHudUpdateEvent());
+}
+
+void ExchangeMechanism::ReduceOne() {
+    if (quantity_.ReduceOne() != EExchangeResult::Done) {
+        ShowMessage(UserMessages::VALUE_CANNOT_GET_NEGATIVE);
+        return;
+    }
+    Observer::VexaObserver::Fire(GetHudUpdateEvent());
+}
+
+void ExchangeMechanism::DoExchange() {
+    const long long balance = zubManager != nullptr ? zubManager->Quantity() : 0;
+    switch (quantity_.CheckExchange(balance)) {
+        case EExchangeResult::CannotBeZero:
+            ShowMessage(UserMessages::VALUE_CANNOT_BE_ZERO);
+            return;
+        case EExchangeResult::NotEnoughCoin:
+            ShowMessage(UserMessages::DOESNT_HAVE_ENOUGH_COIN_FOR_DOING_THIS);
+            return;
+        default:
+            break;
+    }
+    const int gems = quantity_.CurrentQuantity();
+    zubManager->Reduce(static_cast<int>(quantity_.CalculatePrice()));
+    if (popupKeyPrize != nullptr)
+        popupKeyPrize->Open(std::string(UserMessages::GRANTED_KEY_FOR_EXCHANGE), gems);
+    if (gemManager != nullptr) {
+        gemManager->Add(gems);
+        gemManager->UpdateHud();
+    }
+    if (vexaSfx != nullptr)
+        vexaSfx->Play(std::string(kGiftSound));
+    quantity_.Reset();
+    Observer::VexaObserver::Fire(GetHudUpdateEvent());
+}
+
+}  // namespace game

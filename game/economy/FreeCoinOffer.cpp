@@ -1,0 +1,55 @@
+#include "game/economy/FreeCoinOffer.h"
+
+#include <string>
+
+#include "engine/di/Resolver.h"
+#include "game/core/ImgAssetName.h"
+#include "game/core/UserMessages.h"
+#include "game/economy/FreeCoinAdCounter.h"
+#include "game/economy/PrizeQueue.h"
+#include "game/economy/VexaAd.h"
+#include "game/front_end/PopupMessage.h"
+
+namespace game {
+
+void BtnTapsellAd::Inject(engine::Resolver& resolver) {
+    BtnBase::Inject(resolver);
+    popupMessage = &resolver.Resolve<PopupMessage>();
+    vexaAd = &resolver.Resolve<VexaAd>();
+    prizeQueue = &resolver.Resolve<PrizeQueue>();
+}
+
+void BtnTapsellAd::ClickAction() {
+    const engine::Ref<PopupMessage> message = popupMessage;
+    if (!FreeCoinAdCounter::Ins().HasChance()) {
+        if (PopupMessage* popup = message.Get())
+            popup->ShowMessage(UserMessages::YOU_ONLY_ALLOW_TO_WATCH_2_ADS_EACH_DAY,
+                               ImgAssetName::Lock);
+        return;
+    }
+    VexaAd* ad = vexaAd.Get();
+    if (ad == nullptr)
+        return;
+    // The video may end after this button's scene is gone: the actions use only
+    // application-wide objects.
+    PrizeQueue* prizes = prizeQueue;
+    ad->Show(
+        EAdType::Interstitial,
+        [prizes] {
+            prizes->Grant(PrizeType::Gold, std::string(UserMessages::PRIZE_FOR_WATCHING_AD),
+                          kPrize);
+            FreeCoinAdCounter::Ins().UseChance();
+        },
+        [message] {
+            if (PopupMessage* popup = message.Get())
+                popup->ShowMessage(UserMessages::THERE_IS_A_PROBLEM_TRY_AGAIN_LATER,
+                                   ImgAssetName::CROSS);
+        });
+}
+
+void BtnOpenFreeCoinPopup::Act() {
+    if (PopupFreeCoin* popup = popupFreeCoin.Get())
+        popup->Open();
+}
+
+}  // namespace game

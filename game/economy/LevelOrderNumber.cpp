@@ -1,0 +1,145 @@
+#include "game/economy/LevelOrderNumber.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "engine/di/Resolver.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Ref.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "game/core/AddressableLables.h"
+#include "game/core/VexaAddressables.h"
+#include "game/economy/LegacyNumber.h"
+#include "game/persistence/CPrefsManager.h"
+#include "game/persistence/QuorelContext.h"
+
+namespace game {
+namespace {
+constexpr double kDbPollSeconds = 0.01;
+}
+
+void LevelOrderNumber::Inject(engine::Resolver& resolver) {
+    prefs_ = &resolver.Resolve<engine::PlayerPrefs>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    random_ = &resolver.Resolve<engine::Random>();
+    quorelContext_ = &resolver.Resolve<QuorelContext>();
+}
+
+void LevelOrderNumber::Start() {
+    Initialize().BindTo(engine::Ref<engine::Object>(this)).Forget();
+}
+
+int LevelOrderNumber::GetRandomId(int selectedLevel) const {
+    if (!orders_) {
+        engine::Log::Warning("LevelOrderNumber: level " + std::to_string(selectedLevel) +
+                             " asked for before the level order was loaded; using level 1");
+        return 1;
+    }
+    if (selectedLevel < 1) {
+        engine::Log::Warning("LevelOrderNumber: level " + std::to_string(selectedLevel) +
+                             " does not exist; using level 1");
+        selectedLevel = 1;
+    }
+    int place = selectedLevel % kBlock;
+    int block = selectedLevel / kBlock;
+    if (place == 0) {
+        place = kBlock;
+        --block;
+    }
+    int seen = 0;
+    for (std::size_t p = 0; p < orders_->size(); ++p) {
+        if ((*orders_)[p] != place)
+            continue;
+        if (seen == block)
+            return static_cast<int>(p) + 1;
+        ++seen;
+    }
+    return 1;
+}
+
+void LevelOrderNumber::Set(int newValue) {
+    if (!InRange(newValue)) {
+        engine::Log::Error("LevelOrderNumber: refused level order " + std::to_string(newValue) +
+                           "; it must be from 1 to 50");
+        return;
+    }
+    num_ = newValue;
+    Save();
+    Initialize().BindTo(engine::Ref<engine::Object>(this)).Forget();
+}
+
+void LevelOrderNumber::Save() {
+    prefs_->SetInt(prefKey, num_);
+}
+
+engine::Task<> LevelOrderNumber::Initialize() {
+    while (!quorelContext_->IsDbInitialized())
+        co_await scheduler_->Delay(kDbPollSeconds);
+    if (!ChooseNum())
+        co_return;
+    co_await LoadOrders();
+}
+
+bool LevelOrderNumber::ChooseNum() {
+    if (prefs_->HasKey(prefKey)) {
+        const int stored = prefs_->GetInt(prefKey);
+        if (InRange(stored)) {
+            num_ = stored;
+            return true;
+        }
+        engine::Log::Error("LevelOrderNumber: the stored level order " + std::to_string(stored) +
+                           " names no table; choosing a new one");
+    } else if (const auto legacy = CPrefsManager::Get(EPrefsType::LevelOrderNumber);
+               legacy && !legacy->empty()) {
+        const std::optional<int> parsed = ParseLegacyInt(*legacy);
+        if (!parsed) {
+            engine::Log::Error("LevelOrderNumber: the legacy row LevelOrderNumber holds '" +
+                               *legacy + "', which is not a whole number");
+            return false;
+        }
+        if (InRange(*parsed)) {
+            num_ = *parsed;
+            Save();
+            return true;
+        }
+        engine::Log::Error("LevelOrderNumber: the legacy level order " + std::to_string(*parsed) +
+                           " names no table; choosing a new one");
+    }
+    num_ = random_->NextInt(kFirst, kLast + 1);
+    Save();
+    return true;
+}
+
+engine::Task<> LevelOrderNumber::LoadOrders() {
+    const std::string key = std::to_string(num_);
+    std::vector<std::string> labels{std::string(AddressableLables::LEVEL_ORDER)};
+    std::shared_ptr<const engine::TextAsset> asset;
+    try {
+        auto load = VexaAddressables::LoadUnique<engine::TextAsset>(key, std::move(labels));
+        asset = co_await std::move(load);
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        engine::Log::Error("LevelOrderNumber: level order " + key +
+                           " could not be loaded: " + e.what());
+        co_return;
+    }
+    std::vector<int> flat;
+    try {
+        for (const auto& row :
+             nlohmann::json::parse(asset->text).get<std::vector<std::vector<int>>>())
+            flat.insert(flat.end(), row.begin(), row.end());
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error("LevelOrderNumber: level order " + key +
+                           " is not a list of lists of "
+                           "whole numbers: " +
+                           e.what());
+        co_return;
+    }
+    orders_ = std::move(flat);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/economy/PrizeArgs.h"
+
+namespace game {
+
+// A kind of prize: how it is shown and how it is credited. One shared
+// instance per kind; Args holds the prize being shown or granted.
+class PrizeTemplate {
+public:
+    virtual ~PrizeTemplate() = default;
+
+    PrizeArgs Args;
+
+    virtual std::string_view Type() const = 0;
+    virtual void OpenDialog() = 0;
+    // Credits Args, then runs its after-close action.
+    virtual void GrantPrize() = 0;
+
+    void Grant() { OpenDialog(); }
+};
+
+}  // namespace game

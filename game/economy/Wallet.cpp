@@ -1,0 +1,89 @@
+#include "game/economy/Wallet.h"
+
+#include <limits>
+#include <string>
+
+#include "engine/di/Resolver.h"
+#include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Ref.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "game/core/Observer/VexaObserver.h"
+#include "game/economy/LegacyNumber.h"
+#include "game/persistence/CPrefsManager.h"
+#include "game/persistence/QuorelContext.h"
+
+namespace game {
+
+void Wallet::Inject(engine::Resolver& resolver) {
+    prefs_ = &resolver.Resolve<engine::PlayerPrefs>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    quorelContext_ = &resolver.Resolve<QuorelContext>();
+}
+
+int Wallet::Clamp(std::int64_t value) {
+    constexpr std::int64_t low = std::numeric_limits<int>::min();
+    constexpr std::int64_t high = std::numeric_limits<int>::max();
+    return static_cast<int>(value < low ? low : (value > high ? high : value));
+}
+
+void Wallet::Add(int value) {
+    balance_ = Clamp(std::int64_t{balance_} + value);
+    UpdateHud();
+    Save();
+}
+
+bool Wallet::Reduce(int value) {
+    const std::int64_t rest = std::int64_t{balance_} - value;
+    if (rest < 0)
+        return false;
+    balance_ = Clamp(rest);
+    UpdateHud();
+    Save();
+    return true;
+}
+
+void Wallet::Set(int newValue) {
+    balance_ = newValue;
+    Save();
+}
+
+void Wallet::UpdateHud() {
+    Observer::VexaObserver::Fire(settings_.eventKey, EventArg(std::to_string(balance_)));
+}
+
+void Wallet::Save() {
+    prefs_->SetInt(settings_.prefKey, balance_);
+}
+
+void Wallet::StartLoad() {
+    LoadBalance().BindTo(engine::Ref<engine::Object>(this)).Forget();
+}
+
+engine::Task<> Wallet::LoadBalance() {
+    if (prefs_->HasKey(settings_.prefKey)) {
+        balance_ = prefs_->GetInt(settings_.prefKey);
+        loaded_ = true;
+        co_return;
+    }
+    while (!quorelContext_->IsDbInitialized())
+        co_await scheduler_->NextFrame();
+    const std::optional<std::string> legacy = CPrefsManager::Get(settings_.legacyRow);
+    int balance = settings_.defaultBalance;
+    if (legacy && !legacy->empty()) {
+        const std::optional<int> parsed = ParseLegacyInt(*legacy);
+        if (!parsed) {
+            // Left for the next start to try again; nothing is written.
+            engine::Log::Error("Wallet: the legacy row " +
+                               std::string(ToString(settings_.legacyRow)) + " holds '" + *legacy +
+                               "', which is not a whole number");
+            co_return;
+        }
+        balance = *parsed;
+    }
+    balance_ = balance;
+    Save();
+    loaded_ = true;
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/front_end/BtnSocialMedia.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/di/Resolver.h"
+#include "game/core/ImgAssetName.h"
+#include "game/core/UserMessages.h"
+#include "game/economy/PrizeQueue.h"
+#include "game/front_end/BuildLinks.h"
+#include "game/front_end/GeneralButtons.h"
+#include "game/front_end/PopupMessage.h"
+#include "game/persistence/SocialMediaRepository.h"
+
+namespace game {
+namespace {
+
+struct Network {
+    std::string_view link;
+    std::string_view prizeMessage;
+    bool (SocialMediaRepository::*isUsed)() const;
+    void (SocialMediaRepository::*save)();
+};
+
+Network NetworkOf(ETypeSocialMedia type) {
+    switch (type) {
+        case ETypeSocialMedia::Instagram:
+            return {SocialMediaLinks::Instagram, UserMessages::PRIZE_FOR_JOINING_INSTAGRAM,
+                    &SocialMediaRepository::IsUsedInstagram, &SocialMediaRepository::SaveInstagram};
+        case ETypeSocialMedia::rubika:
+            return {SocialMediaLinks::Rubika, UserMessages::PRIZE_FOR_JOINING_RUBIKA,
+                    &SocialMediaRepository::IsUsedRubika, &SocialMediaRepository::SaveRubika};
+        case ETypeSocialMedia::Telegram:
+            break;
+    }
+    return {SocialMediaLinks::Telegram, UserMessages::PRIZE_FOR_JOINING_TELEGRAM,
+            &SocialMediaRepository::IsUsedTelegram, &SocialMediaRepository::SaveTelegram};
+}
+
+}  // namespace
+
+void BtnSocialMedia::Inject(engine::Resolver& resolver) {
+    BtnBase::Inject(resolver);
+    popupMessage = &resolver.Resolve<PopupMessage>();
+    prizeQueue = &resolver.Resolve<PrizeQueue>();
+    socialMediaRepository = &resolver.Resolve<SocialMediaRepository>();
+}
+
+void BtnSocialMedia::ClickAction() {
+    isClicked = true;
+    OpenLink(GetRuntime(), std::string(NetworkOf(type).link));
+}
+
+void BtnSocialMedia::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus || !isClicked || socialMediaRepository == nullptr)
+        return;
+    isClicked = false;
+    const Network network = NetworkOf(type);
+    if ((socialMediaRepository->*network.isUsed)()) {
+        if (PopupMessage* message = popupMessage.Get())
+            message->ShowMessage(UserMessages::YOU_ONLY_ALLOWED_TO_USE_THIS_ONCE,
+                                 ImgAssetName::CROSS);
+        return;
+    }
+    (socialMediaRepository->*network.save)();
+    prizeQueue->Grant(PrizeType::Gold, std::string(network.prizeMessage), kPrize);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/front_end/MotivationalQuotes.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/GameRuntime.h"
+#include "game/core/IListExtensions.h"
+
+namespace game {
+
+void MotivationalQuotes::Init() {
+    const auto asset =
+        GameRuntime::Get().Services().Get<engine::Resources>().LoadText(kResourcePath);
+    _quotes = nlohmann::json::parse(asset->text).get<std::vector<std::string>>();
+    IListExtensions::Shuffle(_quotes);
+}
+
+std::string MotivationalQuotes::GetNew() {
+    if (_quotes.empty()) {
+        _quotes = std::move(_givenQuotes);
+        _givenQuotes.clear();
+        if (_quotes.empty())
+            return {};
+    }
+    std::string quote = _quotes.back();
+    _givenQuotes.push_back(quote);
+    _quotes.erase(std::find(_quotes.begin(), _quotes.end(), quote));
+    return quote;
+}
+
+}  // namespace game

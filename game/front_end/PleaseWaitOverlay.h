@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Ref.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// A full-screen "please wait" cover with a text. It hides itself when a scene
+// unloads, and after a while when asked to.
+class PleaseWaitOverlay final : public engine::Component {
+public:
+    static constexpr std::string_view kDefaultMessage = "لطفا منتظر بمانيد ...";
+    static constexpr double kAutoDeactivation = 10;
+
+    engine::Ref<engine::Text> msg;
+    engine::Ref<engine::GameObject> overlay;
+
+    // The overlay that woke last.
+    static PleaseWaitOverlay* Ins() { return ins_.Get(); }
+
+    static PleaseWaitOverlay& Build(engine::GameObject& parent);
+
+    // Shows the overlay with customMsg (the default text when empty) or hides
+    // it; with autoDeactivation a shown overlay hides itself after a while.
+    engine::Task<> SetActive(bool activeStatus, std::string customMsg, bool autoDeactivation);
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Task<> SetActiveImp(bool activeStatus, std::string customMsg, bool autoDeactivation);
+
+    static inline engine::Ref<PleaseWaitOverlay> ins_;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/runtime/Ref.h"
+#include "game/front_end/BasePopup.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+// The support channels: each button opens its messenger's channel.
+class PopupSupport final : public BasePopup {
+public:
+    engine::Ref<engine::Button> telegram;
+    engine::Ref<engine::Button> eitaa;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game

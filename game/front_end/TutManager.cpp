@@ -1,0 +1,140 @@
+#include "game/front_end/TutManager.h"
+
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Text.h"
+#include "game/core/Paths.h"
+#include "game/front_end/SceneCanvas.h"
+#include "game/front_end/TutChecker.h"
+
+namespace game {
+
+engine::Task<> TutManager::Play(ETutTypes type) {
+    engine::Runtime& runtime = GetRuntime();
+    const std::string path = std::string(Paths::TUTORIAL_STEPS) + std::string(ToString(type));
+    const engine::TemplateAsset steps =
+        runtime.Services().Get<engine::Resources>().LoadTemplate(path);
+    SceneCanvas* canvas = SceneCanvas::Ins();
+    if (canvas == nullptr)
+        throw std::logic_error("a tutorial needs the scene's canvas");
+    engine::GameObject* made = nullptr;
+    {
+        const engine::AwakeDeferral deferral = runtime.DeferAwake();
+        made = &steps.factory(canvas->GetGameObject());
+    }
+    TutsSteps* loaded = made->GetComponent<TutsSteps>();
+    if (loaded == nullptr)
+        throw std::logic_error("the template " + path + " has no steps");
+    currentSteps_ = loaded;
+    ++pulseGeneration_;
+
+    IsPlaying = true;
+    if (BlackOverlay)
+        BlackOverlay->SetActive(true);
+    GetGameObject().SetActive(true);
+    scaleInOutAnimation_ = true;
+    PlaySteps().BindTo(engine::Ref<engine::Object>(this)).Forget();
+
+    engine::TaskScheduler& scheduler = runtime.Services().Get<engine::TaskScheduler>();
+    engine::TweenManager& tweens = runtime.Services().Get<engine::TweenManager>();
+    stepper_.isScalingIn = true;
+    tweens.Scale(*Circle, 1.0f, kScaleInSeconds).SetEase(engine::Ease::InOutSine);
+    co_await scheduler.Delay(kScaleInSeconds);
+    stepper_.isScalingIn = false;
+
+    co_await scheduler.Delay(0.3);
+    ScaleInOut().BindTo(engine::Ref<engine::Object>(this)).Forget();
+}
+
+engine::Task<> TutManager::PlaySteps() {
+    TutsSteps* steps = currentSteps_.Get();
+    if (steps == nullptr || stepper_.stepIndex >= static_cast<int>(steps->steps.size()))
+        co_return;
+    const TutEntity& step = steps->steps[stepper_.stepIndex];
+    stepper_.isInTransition = true;
+    if (engine::Text* text = Description.Get())
+        text->SetText(step.msg);
+    engine::Runtime& runtime = GetRuntime();
+    engine::TweenManager& tweens = runtime.Services().Get<engine::TweenManager>();
+    if (step.position && Circle) {
+        tweens.MoveLocal(*Circle, step.position->GetTransform().LocalPosition(), kStepMoveSeconds)
+            .SetEase(engine::Ease::InOutCirc);
+    }
+    if (step.TextPosition && DescriptionRect) {
+        tweens
+            .MoveLocal(*DescriptionRect, step.TextPosition->GetTransform().LocalPosition(),
+                       kStepMoveSeconds)
+            .SetEase(engine::Ease::InOutCirc);
+    }
+    co_await runtime.Services().Get<engine::TaskScheduler>().Delay(kStepMoveSeconds);
+    stepper_.isInTransition = false;
+}
+
+engine::Task<> TutManager::ScaleInOut() {
+    engine::Runtime& runtime = GetRuntime();
+    engine::TaskScheduler& scheduler = runtime.Services().Get<engine::TaskScheduler>();
+    engine::TweenManager& tweens = runtime.Services().Get<engine::TweenManager>();
+    const int generation = pulseGeneration_;
+    const auto pulsing = [this, generation] {
+        return scaleInOutAnimation_ && generation == pulseGeneration_ && Circle;
+    };
+    while (pulsing()) {
+        tweens.Scale(*Circle, kPulseScale, kPulseSeconds).SetEase(engine::Ease::InOutBack);
+        co_await scheduler.Delay(1.0);
+        if (!pulsing())
+            break;
+        tweens.Scale(*Circle, 1.0f, kPulseSeconds).SetEase(engine::Ease::InOutBack);
+        co_await scheduler.Delay(1.0);
+    }
+}
+
+void TutManager::NextStep() {
+    TutsSteps* steps = currentSteps_.Get();
+    if (steps == nullptr) {
+        engine::Log::Warning("TutManager: NextStep with no tutorial loaded is ignored");
+        return;
+    }
+    switch (stepper_.NextStep(static_cast<int>(steps->steps.size()))) {
+        case ETutNext::Ignored:
+            return;
+        case ETutNext::MoveToStep:
+            PlaySteps().BindTo(engine::Ref<engine::Object>(this)).Forget();
+            return;
+        case ETutNext::End:
+            End().BindTo(engine::Ref<engine::Object>(this)).Forget();
+            return;
+    }
+}
+
+engine::Task<> TutManager::End() {
+    TutsSteps* steps = currentSteps_.Get();
+    if (steps == nullptr) {
+        engine::Log::Warning("TutManager: End with no tutorial loaded is ignored");
+        co_return;
+    }
+    stepper_.stepIndex = 0;
+    TutChecker::SetAsPlayed(steps->_currentType);
+    scaleInOutAnimation_ = false;
+    stepper_.isInTransition = true;
+
+    engine::Runtime& runtime = GetRuntime();
+    engine::TweenManager& tweens = runtime.Services().Get<engine::TweenManager>();
+    if (Circle) {
+        tweens.Kill(*Circle);
+        tweens.Scale(*Circle, kEndScale, kScaleInSeconds).SetEase(engine::Ease::InOutSine);
+    }
+    co_await runtime.Services().Get<engine::TaskScheduler>().Delay(kScaleInSeconds);
+
+    stepper_.isInTransition = false;
+    if (BlackOverlay)
+        BlackOverlay->SetActive(false);
+    GetGameObject().SetActive(false);
+    IsPlaying = false;
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Ref.h"
+#include "engine/tasks/Task.h"
+#include "game/front_end/ETutTypes.h"
+#include "game/front_end/TutStepper.h"
+#include "game/front_end/TutsSteps.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// Plays a tutorial: darkens the screen, then moves a pulsing spotlight and a
+// text box from one point of interest to the next, a tap at a time. Lives in
+// the application-wide hierarchy, inactive while no tutorial plays.
+class TutManager : public engine::Component {
+public:
+    static constexpr float kScaleInSeconds = 2.0f;
+    static constexpr float kStepMoveSeconds = 1.0f;
+    static constexpr float kPulseSeconds = 0.7f;
+    static constexpr float kPulseScale = 1.5f;
+    static constexpr float kEndScale = 15.0f;
+
+    // Scene data.
+    engine::Ref<engine::GameObject> BlackOverlay;
+    // The spotlight; its local position is a step's target.
+    engine::Ref<engine::GameObject> Circle;
+    engine::Ref<engine::GameObject> DescriptionRect;
+    engine::Ref<engine::Text> Description;
+
+    // True from Play until End has finished; the main menu waits on it.
+    bool IsPlaying = false;
+
+    // Nobody waits for these two; a missing steps template fails Play before
+    // anything is shown.
+    engine::Task<> Play(ETutTypes type);
+    engine::Task<> End();
+    // Dropped while the spotlight moves or first grows, and with no tutorial loaded.
+    void NextStep();
+
+    TutsSteps* CurrentSteps() const { return currentSteps_.Get(); }
+    const TutStepper& Stepper() const { return stepper_; }
+
+private:
+    engine::Task<> PlaySteps();
+    engine::Task<> ScaleInOut();
+
+    engine::Ref<TutsSteps> currentSteps_;
+    // The pulse goes on while set.
+    bool scaleInOutAnimation_ = false;
+    // Bumped by each Play, so a pulse left over from the previous tutorial
+    // stops instead of running beside the new one.
+    int pulseGeneration_ = 0;
+    TutStepper stepper_;
+};
+
+}  // namespace game

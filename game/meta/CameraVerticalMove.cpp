@@ -1,0 +1,29 @@
+#include "game/meta/CameraVerticalMove.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/render/Viewport.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Runtime.h"
+
+namespace game {
+
+void CameraVerticalMove::Update() {
+    const engine::InputSystem* input = GetRuntime().Services().TryGet<engine::InputSystem>();
+    if (input == nullptr)
+        return;
+    if (input->GetMouseButtonDown()) {
+        dragOrigin = input->PointerPosition();
+        return;
+    }
+    if (!input->GetMouseButton())
+        return;
+    const engine::Vec2 pointer = input->PointerPosition();
+    // A drag over the whole screen height is one viewport unit.
+    const float viewportDeltaY = (pointer.y - dragOrigin.y) / engine::kReferenceResolution.y;
+    engine::Transform& transform = GetTransform();
+    const engine::Vec2 position = transform.Position();
+    transform.SetPosition({position.x, clamp_.Drag(position.y, viewportDeltaY, dragSpeed)});
+    dragOrigin = pointer;
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/runtime/Ref.h"
+#include "game/front_end/BasePopup.h"
+#include "game/front_end/BtnBase.h"
+#include "game/meta/EOfflineGameMode.h"
+
+namespace game {
+
+class CSceneManager;
+
+// Where the offline game is chosen; its buttons make the choice.
+class PopupChooseSudokuOrWord final : public BasePopup {};
+
+// The main menu's object that opens the choice of offline game.
+class BtnOpenPopupChooseSudokuOrWord final : public WorldBtnBase {
+public:
+    engine::Ref<PopupChooseSudokuOrWord> popupChooseSudokuOrWord;  // scene data
+
+    void Act() override;
+};
+
+// Chooses an offline game and goes to the level map.
+class BtnChooseOfflineGameMode final : public BtnBase {
+public:
+    static constexpr const char* kMapScene = "Map";
+
+    EOfflineGameMode mode = EOfflineGameMode::WordGame;  // scene data
+
+    void ClickAction() override;
+
+protected:
+    void Inject(engine::Resolver& resolver) override;
+
+private:
+    engine::Ref<CSceneManager> sceneManager;
+};
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/meta/TileManager.h"
+
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "engine/di/Container.h"
+#include "engine/di/DependencyInjection.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/AddressableLables.h"
+#include "game/core/VexaAddressables.h"
+#include "game/meta/OfflineGameMode.h"
+#include "game/meta/TileController.h"
+#include "game/persistence/ProgressionManager.h"
+
+namespace game {
+
+namespace {
+
+engine::Ref<engine::Object> Owner(engine::Component& component) {
+    return engine::Ref<engine::Object>(&component);
+}
+
+}  // namespace
+
+void TileManager::Start() {
+    _levelNumber = ProgressionManager::Get(OfflineGameMode::Ins().GetProgressionKey());
+    if (TileController* first = firstTile.Get()) {
+        tileControllers.push_back(first);
+        InitTile(_levelNumber, *first, false, false);
+    }
+    ledger_.leastIndex = MapArithmetic::TileStart(_levelNumber);
+    AddToTop().BindTo(Owner(*this)).Forget();
+    AddToBottom().BindTo(Owner(*this)).Forget();
+    AddToTop().BindTo(Owner(*this)).Forget();
+    AddToBottom().BindTo(Owner(*this)).Forget();
+    AddToBottom().BindTo(Owner(*this)).Forget();
+}
+
+void TileManager::InitTile(int levelNumber, TileController& tile, bool isTop, bool isBottom) {
+    if (const std::optional<TileRange> range = ledger_.InitTile(levelNumber))
+        tile.Init(range->startIndex, range->endIndex, isTop, isBottom);
+}
+
+engine::Task<TileController*> TileManager::MakeTile(int number) {
+    auto load = VexaAddressables::LoadUnique<engine::TemplateAsset>(
+        "Tile_" + std::to_string(number), {std::string(AddressableLables::MAP)});
+    const std::shared_ptr<const engine::TemplateAsset> asset = co_await std::move(load);
+    engine::DependencyInjection* di = engine::DependencyInjection::Of(GetRuntime());
+    engine::Container* container = di != nullptr ? di->SceneContainer() : nullptr;
+    engine::GameObject* parent = tileParent ? tileParent.Get() : &GetGameObject();
+    if (container == nullptr)
+        throw std::logic_error("the map's tiles need the scene's container");
+    engine::GameObject& made = container->Instantiate(asset->factory, *parent);
+    TileController* tile = made.GetComponent<TileController>();
+    if (tile == nullptr)
+        throw std::logic_error("the template Tile_" + std::to_string(number) + " has no tile");
+    co_return tile;
+}
+
+engine::Task<> TileManager::AddToTop() {
+    auto made = MakeTile(MapArithmetic::TileTemplateNumber(ledger_.lastIndex));
+    TileController* tile = co_await std::move(made);
+    tileControllers.push_back(tile);
+    engine::Transform& transform = tile->GetTransform();
+    transform.SetPosition(transform.Position() +
+                          engine::Vec2{0, static_cast<float>(ledger_.TakeTopOffset())});
+    InitTile(ledger_.lastIndex, *tile, true, false);
+}
+
+engine::Task<> TileManager::AddToBottom() {
+    auto made = MakeTile(MapArithmetic::TileTemplateNumber(ledger_.leastIndex));
+    TileController* tile = co_await std::move(made);
+    tileControllers.insert(tileControllers.begin(), engine::Ref<TileController>(tile));
+    engine::Transform& transform = tile->GetTransform();
+    transform.SetPosition(transform.Position() +
+                          engine::Vec2{0, static_cast<float>(ledger_.TakeBottomOffset())});
+    // Below the tile of levels 1 to 10 the number is negative: the tile is
+    // placed but not set up.
+    InitTile(ledger_.TakeBottomLevel(), *tile, false, true);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/persistence/ContentJson.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "game/core/VexaAddressables.h"
+
+namespace game {
+
+engine::Task<nlohmann::json> LoadContentJson(std::string key) {
+    auto load = VexaAddressables::LoadUnique<engine::TextAsset>(std::move(key), {});
+    const std::shared_ptr<const engine::TextAsset> asset = co_await std::move(load);
+    co_return nlohmann::json::parse(asset->text);
+}
+
+const nlohmann::json& ArrayOf(const nlohmann::json& json) {
+    if (!json.is_array())
+        throw std::runtime_error("not a JSON array");
+    return json;
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/persistence/ExtraWordRepository.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/di/Resolver.h"
+#include "engine/platform/Paths.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "game/persistence/QuorelContext.h"
+#include "game/persistence/WaitForDatabase.h"
+
+namespace game::FileRepository {
+
+void ExtraWordRepository::Inject(engine::Resolver& resolver) {
+    quorelContext = &resolver.Resolve<QuorelContext>();
+}
+
+void ExtraWordRepository::Start() {
+    loading_ = Load();
+}
+
+void ExtraWordRepository::OnDestroy() {
+    loading_ = {};
+}
+
+engine::Task<> ExtraWordRepository::Load() {
+    path = GetRuntime().Services().Get<engine::Paths>().DataFolder() / kFileName;
+    file_ = std::make_unique<ProgressFile>(path);
+    std::vector<std::string> loaded;
+    const ProgressFileState state = file_->Load(
+        [&loaded](const nlohmann::json& json) { loaded = json.get<std::vector<std::string>>(); });
+    if (state == ProgressFileState::Missing) {
+        auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
+        auto database = WaitForDatabase(scheduler, *quorelContext, kDatabasePollSeconds);
+        co_await std::move(database);
+        for (const ExtraWordDAO& row : quorelContext->ExtraWord().GetAllFound())
+            loaded.push_back(row.ExtraWord);
+    }
+    // Words found while loading were found after the stored ones.
+    const bool addedWhileLoading = !foundExtraWord.empty();
+    for (std::string& early : foundExtraWord)
+        loaded.push_back(std::move(early));
+    foundExtraWord = std::move(loaded);
+    loaded_ = true;
+    // Also when nothing changed on a first start, so the table is never read again.
+    if (state != ProgressFileState::Usable || addedWhileLoading)
+        Save();
+}
+
+bool ExtraWordRepository::Has(std::string_view word) const {
+    return std::find(foundExtraWord.begin(), foundExtraWord.end(), word) != foundExtraWord.end();
+}
+
+void ExtraWordRepository::Add(std::string newFoundExtraWord) {
+    foundExtraWord.push_back(std::move(newFoundExtraWord));
+    Save();
+}
+
+void ExtraWordRepository::Save() {
+    if (!loaded_)
+        return;
+    file_->Save(nlohmann::json(foundExtraWord)
+                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace game::FileRepository

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/di/Injectable.h"
+#include "engine/runtime/Component.h"
+#include "engine/tasks/Task.h"
+#include "game/persistence/ProgressFile.h"
+
+namespace game {
+class QuorelContext;
+}
+
+namespace game::FileRepository {
+
+// Every extra word the player has found, in the order found, kept in "extra-words.json".
+// Loads when it starts. Words added before the load has finished are kept and come
+// after the loaded ones; the file is first written once the load is done.
+class ExtraWordRepository final : public engine::Component, public engine::Injectable {
+public:
+    static constexpr const char* kFileName = "extra-words.json";
+    // How often a first start checks whether the database is open.
+    static constexpr double kDatabasePollSeconds = 0.01;
+
+    bool IsLoaded() const { return loaded_; }
+    const std::vector<std::string>& FoundExtraWords() const { return foundExtraWord; }
+
+    bool Has(std::string_view word) const;
+    // Appends without a duplicate check (the caller asks Has first), then saves.
+    void Add(std::string newFoundExtraWord);
+    // Writes the list without waiting; nothing before the load ends.
+    void Save();
+
+protected:
+    void Inject(engine::Resolver& resolver) override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Task<> Load();
+
+    std::vector<std::string> foundExtraWord;
+    std::filesystem::path path;
+    QuorelContext* quorelContext = nullptr;
+    bool loaded_ = false;
+    std::unique_ptr<ProgressFile> file_;
+    engine::Task<> loading_;
+};
+
+}  // namespace game::FileRepository

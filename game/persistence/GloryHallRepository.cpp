@@ -1,0 +1,204 @@
+#include "game/persistence/GloryHallRepository.h"
+
+#include <algorithm>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/di/Resolver.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "game/core/Status.h"
+#include "game/persistence/ContentJson.h"
+#include "game/persistence/QuorelContext.h"
+#include "game/persistence/WaitForDatabase.h"
+
+namespace game::FileRepository {
+namespace {
+
+std::vector<GloryHallItemModel> ParseItems(const nlohmann::json& json) {
+    std::vector<GloryHallItemModel> items;
+    for (const nlohmann::json& item : ArrayOf(json)) {
+        items.push_back({Member<std::string>(item, "Key"), Member<std::string>(item, "Title"),
+                         Member<std::string>(item, "Description"), Member<int>(item, "Target"),
+                         Member<int>(item, "Gift")});
+    }
+    return items;
+}
+
+std::vector<GloryHallProgress> ParseProgress(const nlohmann::json& json) {
+    std::vector<GloryHallProgress> entries;
+    for (const nlohmann::json& item : ArrayOf(json)) {
+        entries.push_back({Member<std::string>(item, "Key"), Member<int>(item, "Target"),
+                           Member<std::string>(item, "Status")});
+    }
+    return entries;
+}
+
+}  // namespace
+
+void GloryHallRepository::Inject(engine::Resolver& resolver) {
+    quorelContext = &resolver.Resolve<QuorelContext>();
+}
+
+void GloryHallRepository::Awake() {
+    initialization_ = Initialize();
+}
+
+void GloryHallRepository::OnDestroy() {
+    initialization_ = {};
+}
+
+engine::Task<> GloryHallRepository::Initialize() {
+    path = GetRuntime().Services().Get<engine::Paths>().DataFolder() / kFileName;
+    file_ = std::make_unique<ProgressFile>(path);
+    try {
+        auto load = LoadContentJson(kAssetKey);
+        const nlohmann::json json = co_await std::move(load);
+        daos = ParseItems(json);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("GloryHallRepository: the titles cannot be loaded: ") +
+                           e.what());
+    }
+
+    const ProgressFileState state =
+        file_->Load([this](const nlohmann::json& json) { progresssion = ParseProgress(json); });
+    bool changed = true;
+    switch (state) {
+        case ProgressFileState::Usable:
+            changed = false;
+            break;
+        case ProgressFileState::SetAside:
+            AllAvailable();
+            break;
+        case ProgressFileState::Missing: {
+            auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
+            auto database = WaitForDatabase(scheduler, *quorelContext);
+            co_await std::move(database);
+            const std::vector<GloryHallDAO> rows = quorelContext->GloryHall().GetAll();
+            if (rows.empty()) {
+                AllAvailable();
+            } else {
+                progresssion.clear();
+                for (const GloryHallDAO& row : rows)
+                    progresssion.push_back({row.Key, row.Target, row.Status});
+            }
+            break;
+        }
+    }
+    // Titles added to the content later, or missing from the legacy table.
+    changed = AddMissingTitles() || changed;
+
+    loaded_ = true;
+    for (const auto& change : std::exchange(beforeLoad_, {})) {
+        change();
+        changed = true;
+    }
+    if (changed)
+        Save();
+}
+
+void GloryHallRepository::AllAvailable() {
+    progresssion.clear();
+    AddMissingTitles();
+}
+
+bool GloryHallRepository::AddMissingTitles() {
+    bool added = false;
+    for (const GloryHallItemModel& item : daos) {
+        const bool present =
+            std::any_of(progresssion.begin(), progresssion.end(), [&](const GloryHallProgress& e) {
+                return e.Key == item.Key && e.Target == item.Target;
+            });
+        if (!present) {
+            progresssion.push_back({item.Key, item.Target, std::string(Status::AVAILABLE)});
+            added = true;
+        }
+    }
+    return added;
+}
+
+void GloryHallRepository::WhenLoaded(std::function<void()> change) {
+    if (!loaded_) {
+        beforeLoad_.push_back(std::move(change));
+        return;
+    }
+    change();
+    Save();
+}
+
+std::optional<GloryHallItemModel> GloryHallRepository::Get(std::string_view key, int target) const {
+    const auto it = std::find_if(daos.begin(), daos.end(), [&](const GloryHallItemModel& item) {
+        return item.Key == key && item.Target == target;
+    });
+    if (it == daos.end())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<std::string> GloryHallRepository::GetStatus(std::string_view key, int target) const {
+    const auto it = std::find_if(
+        progresssion.begin(), progresssion.end(),
+        [&](const GloryHallProgress& e) { return e.Key == key && e.Target == target; });
+    if (it == progresssion.end()) {
+        engine::Log::Warning("GloryHallRepository: no state for " + std::string(key) + "_" +
+                             std::to_string(target));
+        return std::nullopt;
+    }
+    return it->Status;
+}
+
+void GloryHallRepository::SetStatus(std::string key, int target, std::string newStatus) {
+    WhenLoaded([this, key = std::move(key), target, newStatus = std::move(newStatus)] {
+        const auto it = std::find_if(
+            progresssion.begin(), progresssion.end(),
+            [&](const GloryHallProgress& e) { return e.Key == key && e.Target == target; });
+        if (it == progresssion.end()) {
+            progresssion.push_back({key, target, newStatus});
+        } else {
+            it->Status = newStatus;
+        }
+    });
+}
+
+std::optional<GloryHallItemModel> GloryHallRepository::GetSelectedTitle() const {
+    const auto selected =
+        std::find_if(progresssion.begin(), progresssion.end(),
+                     [](const GloryHallProgress& e) { return e.Status == Status::SELECTED; });
+    if (selected == progresssion.end())
+        return std::nullopt;
+    return Get(selected->Key, selected->Target);
+}
+
+int GloryHallRepository::GetDoneQuantity() const {
+    return static_cast<int>(
+        std::count_if(progresssion.begin(), progresssion.end(), [](const GloryHallProgress& e) {
+            return e.Status == Status::COMPLETED || e.Status == Status::SELECTED;
+        }));
+}
+
+void GloryHallRepository::SetProgression(std::optional<std::vector<GloryHallDto>> gloryHalls) {
+    if (!gloryHalls) {
+        engine::Log::Warning("GloryHallRepository: the restore has no titles; kept as they are");
+        return;
+    }
+    WhenLoaded([this, records = std::move(*gloryHalls)] {
+        progresssion.clear();
+        for (const GloryHallDto& record : records)
+            progresssion.push_back({record.Id, record.Target, record.Status});
+        AddMissingTitles();
+    });
+}
+
+void GloryHallRepository::Save() {
+    if (!loaded_)
+        return;
+    nlohmann::ordered_json json = nlohmann::ordered_json::array();
+    for (const GloryHallProgress& entry : progresssion)
+        json.push_back({{"Key", entry.Key}, {"Target", entry.Target}, {"Status", entry.Status}});
+    file_->Save(json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+}  // namespace game::FileRepository

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/di/Injectable.h"
+#include "engine/runtime/Component.h"
+#include "engine/tasks/Task.h"
+#include "game/persistence/ProgressFile.h"
+
+namespace game {
+
+class QuorelContext;
+
+// One honour title of the cloud save: Id is the title's counter key.
+struct GloryHallDto {
+    std::string Id;
+    int Target = 0;
+    std::string Status;
+    bool operator==(const GloryHallDto&) const = default;
+};
+
+}  // namespace game
+
+namespace game::FileRepository {
+
+// An honour title, earned by bringing the counter Key to Target; (Key, Target) names it.
+struct GloryHallItemModel {
+    std::string Key;
+    std::string Title;
+    std::string Description;
+    int Target = 0;
+    int Gift = 0;
+    bool operator==(const GloryHallItemModel&) const = default;
+};
+
+// A title's state: a Status word, "Available", "Completed" (claimed) or "Selected"
+// (claimed and displayed).
+struct GloryHallProgress {
+    std::string Key;
+    int Target = 0;
+    std::string Status;
+    bool operator==(const GloryHallProgress&) const = default;
+};
+
+// The honour titles of the content asset "glory-hall" and the state of each, kept in
+// "glory-hall-progression.json". Loads when it wakes; changes made before the load has
+// finished are applied, in order, right after it. Every title of the asset has an
+// entry once loaded: one without is added as "Available".
+class GloryHallRepository final : public engine::Component, public engine::Injectable {
+public:
+    static constexpr const char* kAssetKey = "glory-hall";
+    static constexpr const char* kFileName = "glory-hall-progression.json";
+
+    engine::Task<> Initialize();
+    bool IsLoaded() const { return loaded_; }
+
+    const std::vector<GloryHallItemModel>& Items() const { return daos; }
+    const std::vector<GloryHallProgress>& Progression() const { return progresssion; }
+
+    std::optional<GloryHallItemModel> Get(std::string_view key, int target) const;
+    // Nothing, with a warning, for a pair that has no entry.
+    std::optional<std::string> GetStatus(std::string_view key, int target) const;
+    void SetStatus(std::string key, int target, std::string newStatus);
+    // The title of the first "Selected" entry; nothing when none is selected.
+    std::optional<GloryHallItemModel> GetSelectedTitle() const;
+    // Entries "Completed" or "Selected".
+    int GetDoneQuantity() const;
+    // The restore of the cloud save replaces every entry. A missing array (nothing)
+    // changes nothing.
+    void SetProgression(std::optional<std::vector<GloryHallDto>> gloryHalls);
+    // Writes the list without waiting; nothing before the load ends.
+    void Save();
+
+protected:
+    void Inject(engine::Resolver& resolver) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void WhenLoaded(std::function<void()> change);
+    void AllAvailable();
+    // Adds an "Available" entry for every title without one; true when it added any.
+    bool AddMissingTitles();
+
+    std::vector<GloryHallItemModel> daos;
+    std::vector<GloryHallProgress> progresssion;
+    QuorelContext* quorelContext = nullptr;
+    std::filesystem::path path;
+    bool loaded_ = false;
+    std::vector<std::function<void()>> beforeLoad_;  // changes made while loading
+    std::unique_ptr<ProgressFile> file_;
+    engine::Task<> initialization_;
+};
+
+}  // namespace game::FileRepository

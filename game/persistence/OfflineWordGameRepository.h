@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/tasks/Task.h"
+
+namespace game {
+
+// The word levels: level k is entry k - 1 of the content asset "offline-word-game-levels",
+// its answers joined by hyphens. Loaded once, when the repository is made.
+class OfflineWordGameRepository {
+public:
+    static constexpr const char* kAssetKey = "offline-word-game-levels";
+
+    OfflineWordGameRepository();
+    OfflineWordGameRepository(const OfflineWordGameRepository&) = delete;
+    OfflineWordGameRepository& operator=(const OfflineWordGameRepository&) = delete;
+
+    // Fills levels and words; a missing or malformed asset leaves both empty, with an
+    // error line.
+    engine::Task<> Initialize();
+
+    // The answers of level i (from 1), in the asset's order, empty pieces kept. Nothing,
+    // with a warning, for a level the asset does not hold (or before it has loaded).
+    std::optional<std::vector<std::string>> GetById(int i) const;
+    // Whether the word answers any level; exact, case-sensitive.
+    bool HasWord(std::string_view word) const;
+
+private:
+    std::vector<std::string> levels;
+    // Every distinct answer, in order of first appearance.
+    std::vector<std::string> words;
+    engine::Task<> initialization_;
+};
+
+}  // namespace game

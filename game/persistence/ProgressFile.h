@@ -1,0 +1,60 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace game {
+
+// What a repository found when it loaded its progress file.
+enum class ProgressFileState {
+    Missing,   // no file yet: first start, the legacy copy comes next
+    Usable,    // read and parsed
+    SetAside,  // could not be read or parsed; renamed "<name>.corrupt-<n>"
+};
+
+// One progress file of the private data folder and its only writer. Save hands the
+// whole new text to a writer thread and returns; the thread replaces the file
+// atomically (temporary file, flush, rename). Texts saved while a write runs are
+// coalesced and only the newest is written next, so the file always ends up with the
+// last state saved. The destructor waits until that state is on the disk.
+class ProgressFile {
+public:
+    explicit ProgressFile(std::filesystem::path path);
+    ~ProgressFile();
+    ProgressFile(const ProgressFile&) = delete;
+    ProgressFile& operator=(const ProgressFile&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Reads the file and gives its JSON to parse, which throws when the content does not
+    // have the expected shape. A file that cannot be read or parsed is set aside with an
+    // error line, so that no later save overwrites what the player had.
+    ProgressFileState Load(const std::function<void(const nlohmann::json&)>& parse);
+
+    // Returns at once; a failed write is logged and the next save tries again.
+    void Save(std::string text);
+    // Blocks until every text saved so far is on the disk (or its write failed).
+    void Flush();
+
+private:
+    void Run();
+
+    std::filesystem::path path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::optional<std::string> pending_;  // the newest text not yet handed to a write
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::thread writer_;  // started by the first save
+};
+
+}  // namespace game

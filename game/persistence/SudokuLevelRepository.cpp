@@ -1,0 +1,49 @@
+#include "game/persistence/SudokuLevelRepository.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+#include "game/persistence/ContentJson.h"
+
+namespace game {
+
+void SudokuLevelRepository::Start() {
+    initialization_ = Initialize();
+}
+
+void SudokuLevelRepository::OnDestroy() {
+    initialization_ = {};
+}
+
+engine::Task<> SudokuLevelRepository::Initialize() {
+    try {
+        auto load = LoadContentJson(kAssetKey);
+        const nlohmann::json json = co_await std::move(load);
+        std::vector<Dao> loaded;
+        for (const nlohmann::json& level : ArrayOf(json))
+            loaded.push_back({Member<std::string>(level, "q"), Member<std::string>(level, "a")});
+        levels = std::move(loaded);
+        loaded_ = true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("SudokuLevelRepository: the levels cannot be loaded: ") +
+                           e.what());
+    }
+}
+
+std::optional<std::pair<std::string, std::string>> SudokuLevelRepository::Get(int id) const {
+    if (id < 1 || static_cast<std::size_t>(id) > levels.size()) {
+        engine::Log::Warning("SudokuLevelRepository: there is no level " + std::to_string(id) +
+                             " among " + std::to_string(levels.size()));
+        return std::nullopt;
+    }
+    const Dao& level = levels[static_cast<std::size_t>(id) - 1];
+    if (level.q.size() != kCells || level.a.size() != kCells) {
+        engine::Log::Warning("SudokuLevelRepository: level " + std::to_string(id) +
+                             " does not hold one character per cell");
+        return std::nullopt;
+    }
+    return std::pair(level.q, level.a);
+}
+
+}  // namespace game

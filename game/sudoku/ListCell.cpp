@@ -1,0 +1,162 @@
+#include "game/sudoku/ListCell.h"
+
+#include <string>
+
+#include "engine/di/Resolver.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "game/core/ESceneNames.h"
+#include "game/core/ESfxKey.h"
+#include "game/core/Progression.h"
+#include "game/economy/GemManager.h"
+#include "game/economy/LevelOrderNumber.h"
+#include "game/economy/XpManager.h"
+#include "game/economy/ZubManager.h"
+#include "game/front_end/CSceneManager.h"
+#include "game/front_end/VexaSfx.h"
+#include "game/persistence/ProgressionManager.h"
+#include "game/persistence/SudokuLevelProgressRepository.h"
+#include "game/persistence/SudokuLevelRepository.h"
+#include "game/sudoku/ListNumbers.h"
+#include "game/sudoku/SudokuCell.h"
+#include "game/sudoku/SudokuRules.h"
+#include "game/sudoku/Timer.h"
+#include "game/word_game/OfflineVictoryPrize.h"
+#include "game/word_game/PopupOfflineVictory.h"
+#include "game/word_game/SelectedOfflineLevel.h"
+
+namespace game {
+
+void ListCell::Inject(engine::Resolver& resolver) {
+    vexaSfx = resolver.TryResolve<VexaSfx>();
+    levelOrderNumber = resolver.TryResolve<LevelOrderNumber>();
+    zubManager = resolver.TryResolve<ZubManager>();
+    gemManager = resolver.TryResolve<GemManager>();
+    sudokuLevelRepository = resolver.TryResolve<SudokuLevelRepository>();
+    sudokuLevelProgressRepository = resolver.TryResolve<SudokuLevelProgressRepository>();
+    sceneManager = resolver.TryResolve<CSceneManager>();
+    popupOfflineVictory = resolver.TryResolve<PopupOfflineVictory>();
+    listNumbers = resolver.TryResolve<ListNumbers>();
+    timer = resolver.TryResolve<Timer>();
+}
+
+void ListCell::Start() {
+    LoadLevel().BindTo(engine::Ref<engine::Object>(this)).Forget();
+}
+
+engine::Task<> ListCell::LoadLevel() {
+    if (sudokuLevelRepository == nullptr || levelOrderNumber == nullptr ||
+        sudokuLevelProgressRepository == nullptr) {
+        GiveUp("the level services are missing");
+        co_return;
+    }
+    // The content and the level order load when the game starts; a level
+    // opened in the first frames waits for them instead of taking level 1.
+    SudokuLevelRepository* levels = sudokuLevelRepository;
+    LevelOrderNumber* order = levelOrderNumber;
+    const auto ready = [levels, order] {
+        return levels->IsLoaded() && order->Orders().has_value();
+    };
+    co_await GetRuntime().Services().Get<engine::TaskScheduler>().WaitUntil(ready);
+
+    const int id = order->GetRandomId(SelectedOfflineLevel::Id);
+    const auto level = levels->Get(id);
+    if (!level) {
+        GiveUp("there is no Sudoku level " + std::to_string(id));
+        co_return;
+    }
+    std::string problem;
+    board_ = SudokuBoard::FromLevel(level->first, level->second, &problem);
+    if (!board_) {
+        GiveUp("Sudoku level " + std::to_string(id) + " cannot be played: " + problem);
+        co_return;
+    }
+    const std::string progress = sudokuLevelProgressRepository->LoadProgress(level->first);
+    if (!progress.empty() && !board_->Restore(progress, &problem))
+        engine::Log::Warning("ListCell: the saved board is not restored: " + problem);
+
+    if (Cells.size() != static_cast<std::size_t>(SudokuBoard::kCellCount)) {
+        board_.reset();
+        GiveUp("the board has " + std::to_string(Cells.size()) + " cells");
+        co_return;
+    }
+    for (int i = 0; i < SudokuBoard::kCellCount; ++i) {
+        if (SudokuCell* cell = Cells[i].Get())
+            cell->Init(i);
+    }
+}
+
+void ListCell::GiveUp(const std::string& problem) {
+    // An unplayable board must neither hang the scene nor be won for free.
+    engine::Log::Error("ListCell: " + problem + "; back to the map");
+    if (sceneManager != nullptr)
+        sceneManager->LoadScene(ESceneNames::Map, true);
+}
+
+SudokuCell* ListCell::Cell(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= Cells.size())
+        return nullptr;
+    return Cells[index].Get();
+}
+
+void ListCell::RefreshNumbers() {
+    if (ListNumbers* numbers = listNumbers.Get())
+        numbers->CheckAllNumbersToSeeIfTheyAreComplete();
+}
+
+void ListCell::SaveLevelProgress() {
+    if (board_ && sudokuLevelProgressRepository != nullptr)
+        sudokuLevelProgressRepository->SaveProgress(board_->ProgressText());
+}
+
+SudokuCell* ListCell::GetFirstEmpty() const {
+    if (!board_)
+        return nullptr;
+    const std::optional<int> first = board_->FirstEmpty();
+    return first ? Cell(*first) : nullptr;
+}
+
+bool ListCell::CheckIfNumIsCompleteAndCorrect(char c) const {
+    return board_ && board_->IsNumComplete(c);
+}
+
+void ListCell::ValidateCells() {
+    if (!board_ || !board_->IsSolved() || isWon)
+        return;
+    isWon = true;
+    if (PopupOfflineVictory* popup = popupOfflineVictory.Get())
+        popup->Open();
+    if (vexaSfx != nullptr)
+        vexaSfx->Play(ESfxKey::Win);
+    if (!SelectedOfflineLevel::IsLastLevelSelected())
+        return;
+    PayVictory();
+}
+
+void ListCell::PayVictory() {
+    const int id = SelectedOfflineLevel::Id;
+    if (SudokuRules::PaysSeasonPrize(id)) {
+        const auto [zub, gem] = OfflineVictoryPrize::GetSeasonPrize();
+        if (zubManager != nullptr) {
+            zubManager->Add(zub);
+            zubManager->UpdateHud();
+        }
+        if (gemManager != nullptr) {
+            gemManager->Add(gem);
+            gemManager->UpdateHud();
+        }
+    }
+    if (zubManager != nullptr) {
+        zubManager->Add(Configs::OFFLINE_LEVEL_GOLD_PRIZE);
+        zubManager->UpdateHud();
+    }
+    XpManager::Ins().Add(Configs::OFFLINE_LEVEL_XP_PRIZE);
+    ProgressionManager::IncrementOne(Progression::OFFLINE_SUDOKU_LEVEL);
+    if (Timer* clock = timer.Get())
+        clock->Stop();
+    if (sudokuLevelProgressRepository != nullptr)
+        sudokuLevelProgressRepository->Clear().Forget();
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/sudoku/SudokuButtons.h"
+
+#include "engine/di/Resolver.h"
+#include "game/front_end/TutManager.h"
+#include "game/sudoku/WrongGuessCounter.h"
+
+namespace game {
+
+void BtnContinueSudokuByZub::Inject(engine::Resolver& resolver) {
+    BtnBase::Inject(resolver);
+    wrongGuessCounter = resolver.TryResolve<WrongGuessCounter>();
+}
+
+void BtnContinueSudokuByZub::ClickAction() {
+    if (WrongGuessCounter* counter = wrongGuessCounter.Get())
+        counter->ResetByZub();
+}
+
+void PopupSudokuTutorial::Inject(engine::Resolver& resolver) {
+    tutManager = resolver.TryResolve<TutManager>();
+}
+
+engine::Task<> PopupSudokuTutorial::Close(bool animated) {
+    return CloseImp(animated).BindTo(engine::Ref<engine::Object>(this));
+}
+
+engine::Task<> PopupSudokuTutorial::CloseImp(bool animated) {
+    co_await BasePopup::Close(animated);
+    if (TutManager* manager = tutManager.Get())
+        manager->Play(ETutTypes::Tutorial_Sudoku).Forget();
+}
+
+void BtnClosePopupSudokuTutorial::Inject(engine::Resolver& resolver) {
+    BtnBase::Inject(resolver);
+    popupSudokuTutorial = resolver.TryResolve<PopupSudokuTutorial>();
+}
+
+void BtnClosePopupSudokuTutorial::ClickAction() {
+    if (PopupSudokuTutorial* popup = popupSudokuTutorial.Get())
+        popup->Close(true).Forget();
+}
+
+}  // namespace game

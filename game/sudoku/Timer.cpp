@@ -1,0 +1,49 @@
+#include "game/sudoku/Timer.h"
+
+#include "engine/di/Resolver.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Text.h"
+#include "game/persistence/SudokuLevelProgressRepository.h"
+#include "game/sudoku/SudokuRules.h"
+
+namespace game {
+
+void Timer::Inject(engine::Resolver& resolver) {
+    sudokuLevelProgressRepository = resolver.TryResolve<SudokuLevelProgressRepository>();
+}
+
+void Timer::Start() {
+    Counter =
+        sudokuLevelProgressRepository != nullptr ? sudokuLevelProgressRepository->LoadTimer() : 0;
+    DoSync();
+    Resume();
+}
+
+void Timer::Resume() {
+    shouldCount = true;
+    StartCounting().BindTo(engine::Ref<engine::Object>(this)).Forget();
+}
+
+engine::Task<> Timer::StartCounting() {
+    const int generation = ++loopGeneration_;
+    engine::TaskScheduler& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
+    while (shouldCount && generation == loopGeneration_) {
+        Counter += 1;
+        SaveNow();
+        DoSync();
+        co_await scheduler.Delay(1.0);
+    }
+}
+
+void Timer::SaveNow() {
+    if (sudokuLevelProgressRepository != nullptr)
+        sudokuLevelProgressRepository->SaveTimer(Counter);
+}
+
+void Timer::DoSync() {
+    if (engine::Text* text = Sync.Get())
+        text->SetText(SudokuRules::FormatTimer(Counter));
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/sudoku/WrongGuessCounter.h"
+
+#include "engine/di/Resolver.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Image.h"
+#include "game/core/ESfxKey.h"
+#include "game/economy/PopupShop.h"
+#include "game/economy/ZubManager.h"
+#include "game/front_end/VexaSfx.h"
+#include "game/persistence/SudokuLevelProgressRepository.h"
+#include "game/sudoku/ListCell.h"
+#include "game/sudoku/PopupOfflineSudokuDefeat.h"
+#include "game/sudoku/SudokuRules.h"
+#include "game/sudoku/Timer.h"
+
+namespace game {
+
+void WrongGuessCounter::Inject(engine::Resolver& resolver) {
+    vexaSfx = resolver.TryResolve<VexaSfx>();
+    zubManager = resolver.TryResolve<ZubManager>();
+    sudokuLevelProgressRepository = resolver.TryResolve<SudokuLevelProgressRepository>();
+    popupShop = resolver.TryResolve<PopupShop>();
+    popupOfflineSudokuDefeat = resolver.TryResolve<PopupOfflineSudokuDefeat>();
+    timer = resolver.TryResolve<Timer>();
+    listCell = resolver.TryResolve<ListCell>();
+}
+
+void WrongGuessCounter::Start() {
+    if (!Images.empty() && Images.front())
+        RightImage = Images.front()->GetSprite();
+    LoadCounter().BindTo(engine::Ref<engine::Object>(this)).Forget();
+}
+
+void WrongGuessCounter::OnDestroy() {
+    // The deletion of a lost level's slot goes on after the scene.
+    pendingClear_.Forget();
+}
+
+engine::Task<> WrongGuessCounter::LoadCounter() {
+    co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(kLoadDelaySeconds);
+    _counter = sudokuLevelProgressRepository != nullptr
+                   ? sudokuLevelProgressRepository->LoadWrongGuessCounter()
+                   : 0;
+    for (int i = 0; i < _counter; ++i)
+        LightToRed(i);
+}
+
+void WrongGuessCounter::Increment() {
+    _counter += 1;
+    if (sudokuLevelProgressRepository != nullptr)
+        sudokuLevelProgressRepository->SaveWrongGuessCounter(_counter);
+    LightToRed(_counter - 1);
+    if (!SudokuRules::IsLost(_counter))
+        return;
+    if (Timer* clock = timer.Get())
+        clock->Stop();
+    if (sudokuLevelProgressRepository != nullptr)
+        pendingClear_ = sudokuLevelProgressRepository->Clear();
+    if (vexaSfx != nullptr)
+        vexaSfx->Play(ESfxKey::LosingOnline);
+    if (PopupOfflineSudokuDefeat* popup = popupOfflineSudokuDefeat.Get())
+        popup->Open();
+}
+
+void WrongGuessCounter::Reset() {
+    if (Timer* clock = timer.Get())
+        clock->Resume();
+    _counter = 0;
+    for (const engine::Ref<engine::Image>& lamp : Images) {
+        if (lamp)
+            lamp->SetSprite(RightImage);
+    }
+    SaveAgainAfterClear().BindTo(engine::Ref<engine::Object>(this)).Forget();
+}
+
+engine::Task<> WrongGuessCounter::SaveAgainAfterClear() {
+    const auto cleared = [this] { return pendingClear_.IsDone(); };
+    co_await GetRuntime().Services().Get<engine::TaskScheduler>().WaitUntil(cleared);
+    if (ListCell* board = listCell.Get())
+        board->SaveLevelProgress();
+    if (Timer* clock = timer.Get())
+        clock->SaveNow();
+}
+
+void WrongGuessCounter::ResetByZub() {
+    if (zubManager == nullptr || !zubManager->HasEnough(SudokuRules::CONTINUE_PRICE)) {
+        if (PopupShop* shop = popupShop.Get())
+            shop->Open();
+        return;
+    }
+    if (vexaSfx != nullptr)
+        vexaSfx->Play(ESfxKey::LevelUp);
+    zubManager->Reduce(SudokuRules::CONTINUE_PRICE);
+    Reset();
+    if (PopupOfflineSudokuDefeat* popup = popupOfflineSudokuDefeat.Get())
+        popup->Close();
+}
+
+void WrongGuessCounter::LightToRed(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= Images.size() || !Images[index])
+        return;
+    Images[index]->SetSprite(WrongImage);
+}
+
+}  // namespace game

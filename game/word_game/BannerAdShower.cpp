@@ -1,0 +1,35 @@
+#include "game/word_game/BannerAdShower.h"
+
+#include "engine/di/Resolver.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/VexaAd.h"
+
+namespace game {
+
+void BannerAdShower::Inject(engine::Resolver& resolver) {
+    vexaAd = resolver.TryResolve<VexaAd>();
+    prefs_ = &resolver.Resolve<engine::PlayerPrefs>();
+}
+
+void BannerAdShower::Awake() {
+    levelCounter = prefs_->GetInt(LevelCounterKey, 0);
+}
+
+void BannerAdShower::OnLevelCompleted() {
+    levelCounter += 1;
+    SaveCounter();
+    if (vexaAd == nullptr)
+        return;
+    if (levelCounter % kBetweenLevelsEvery == 0) {
+        vexaAd->ShowBetweenOfflineLevels();
+    } else if (levelCounter % kBannerEvery == 0) {
+        vexaAd->ShowBanner();
+    }
+}
+
+void BannerAdShower::SaveCounter() {
+    prefs_->SetInt(LevelCounterKey, levelCounter);
+    prefs_->Save();
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/Ref.h"
+#include "engine/tasks/Task.h"
+#include "game/word_game/ExtraWordSeams.h"
+
+namespace engine {
+class Container;
+class GameObject;
+class Resolver;
+}  // namespace engine
+
+namespace game {
+
+class OfflineWordGameRepository;
+class PopupExtraWords;
+class PrizeQueue;
+class VexaSfx;
+namespace FileRepository {
+class ExtraWordRepository;
+}
+
+// Extra words of offline levels: a guess that answers no cell of this grid but
+// answers some other level. Every 5 found earn a prize, taken from the popup
+// behind the extra-word icon.
+class ExtraWordManager : public IExtraWordJudge {
+public:
+    static constexpr double kReadySoundDelaySeconds = 1.0;
+
+    explicit ExtraWordManager(engine::Resolver& resolver);
+
+    // Called by the judging with the folded guess. True when it is an extra
+    // word, new or repeated; the sound, the toast and the event are done here.
+    bool IsExtraWord(std::u32string_view foldedWord) override;
+    // Counts one new extra word; makes the icon jump once 5 are waiting.
+    engine::Task<> Add();
+    // The extra words found and not yet paid for.
+    static int Get();
+    // Takes one prize: 5 words for 12 of the main currency. The argument is ignored.
+    void GetPrize(std::string_view param = {});
+
+    // The answer, as some level stores it, whose folded form the guess is;
+    // nothing when no level has one.
+    std::optional<std::string> StoredForm(std::u32string_view foldedWord) const;
+
+private:
+    // The scene's container, which outlives this object (it owns it).
+    engine::Container* container_;
+    // The scene's root object, to which the waits are bound.
+    engine::Ref<engine::GameObject> sceneRoot_;
+    // Application-wide, alive for the run.
+    VexaSfx* vexaSfx = nullptr;
+    PrizeQueue* prizeQueue = nullptr;
+    OfflineWordGameRepository* offlineWordGameRepository = nullptr;
+    FileRepository::ExtraWordRepository* extraWordRepository = nullptr;
+};
+
+}  // namespace game

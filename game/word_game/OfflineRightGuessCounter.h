@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/di/Injectable.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
+#include "game/word_game/GuessCounters.h"
+
+namespace engine {
+class Container;
+}
+
+namespace game {
+
+class GemManager;
+class LevelProgress;
+class OfflineLevelLoader;
+class RateUsHistory;
+class VexaSfx;
+class ZubManager;
+
+// The victory of an offline word level: the popup, the pacing, and on the
+// newest level its prizes and the counters that make the next level the newest.
+class OfflineRightGuessCounter : public engine::Component,
+                                 public engine::Injectable,
+                                 public IOfflineRightGuessCounter {
+public:
+    // Called once by the grid when every cell is shown.
+    void Victory() override;
+    // Saves the reveal record.
+    void Add();
+
+protected:
+    void Inject(engine::Resolver& resolver) override;
+
+private:
+    void PayPrizes();
+
+    // Application-wide, alive for the run.
+    VexaSfx* vexaSfx = nullptr;
+    RateUsHistory* rateUsHistory = nullptr;
+    ZubManager* zubManager = nullptr;
+    GemManager* gemManager = nullptr;
+    // The scene's container, which outlives this component on its root; the
+    // victory popup is looked up only when a level is won.
+    engine::Container* container_ = nullptr;
+    engine::Ref<LevelProgress> levelProgress;
+    engine::Ref<OfflineLevelLoader> offlineLevelLoader;
+};
+
+}  // namespace game

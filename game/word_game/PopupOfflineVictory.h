@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/di/Injectable.h"
+#include "engine/runtime/Component.h"
+#include "engine/tasks/Task.h"
+
+namespace game {
+
+class BannerAdShower;
+
+// The victory popup of an offline level, word game or Sudoku: shown by
+// activating its object; it counts the finished level for the ad pacing.
+class PopupOfflineVictory : public engine::Component, public engine::Injectable {
+public:
+    static constexpr double kPacingDelaySeconds = 0.5;
+
+    void Open();
+
+protected:
+    void Inject(engine::Resolver& resolver) override;
+
+private:
+    engine::Task<> CountForPacing();
+
+    BannerAdShower* bannerAdShower = nullptr;  // application-wide, for the run
+};
+
+}  // namespace game

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/ParticleBurst.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/scene_view/LineRenderer.h"
+#include "engine/scene_view/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/PixelProbe.h"
+#include "tests/engine/ui/UiFixture.h"
+
+// Frames drawn by the software renderer at 1080 x 1920: one canvas unit is
+// one pixel, canvas point (x, y) is pixel (540 + x, 960 - y).
+namespace engine {
+namespace {
+
+using test_pixels::Rgba;
+
+constexpr Color kBackground = Color::Hex(0x102030);
+
+class SceneRendererTest : public ::testing::Test, public ui_test::UiFixture {
+protected:
+    SceneRendererTest() {
+        camera = &test.runtime()
+                      .CreateObject("Camera")
+                      .AddComponent<Camera2D>();  // 192 units a world unit
+        camera->SetBackgroundColor(kBackground);
+    }
+    Rgba At(Vec2 canvasPoint) {
+        const SDL_Surface& pixels = test.RenderFrame().Pixels();
+        return test_pixels::At(pixels, static_cast<int>(540 + canvasPoint.x),
+                               static_cast<int>(960 - canvasPoint.y));
+    }
+    LineRenderer& Line(const std::string& name, float y, Color color, int order) {
+        auto& line = test.runtime().CreateObject(name).AddComponent<LineRenderer>();
+        line.SetPositions({{-2, y}, {2, y}});
+        line.SetWidth(0.5f);
+        line.SetColor(color);
+        line.SetSortingOrder(order);
+        return line;
+    }
+
+    Camera2D* camera;
+};
+
+bool Near(Rgba p, Color c, int tolerance = 3) {
+    return std::abs(p.r - static_cast<int>(c.r * 255)) <= tolerance &&
+           std::abs(p.g - static_cast<int>(c.g * 255)) <= tolerance &&
+           std::abs(p.b - static_cast<int>(c.b * 255)) <= tolerance;
+}
+
+TEST_F(SceneRendererTest, TheWorldDrawsBySortingOrderUnderEveryCanvas) {
+    Line("made first, drawn last", 0, Color::Hex(0xff0000), 2);
+    Line("made last, drawn first", 0, Color::Hex(0x00ff00), 1);
+    Box("panel", {0, 300}, {200, 200}).GetComponent<Image>()->SetColor(Color::Hex(0x0000ff));
+    Line("under the panel", 300.0f / 192, Color::Hex(0xffffff), 99);
+    EXPECT_TRUE(Near(At({0, 0}), Color::Hex(0xff0000)));
+    EXPECT_TRUE(Near(At({0, 300}), Color::Hex(0x0000ff)));
+    EXPECT_TRUE(Near(At({500, -800}), kBackground));
+    // The camera moves the world, not the canvas.
+    camera->GetTransform().SetLocalPosition({0, 1});
+    EXPECT_TRUE(Near(At({0, -192}), Color::Hex(0xff0000)));
+    EXPECT_TRUE(Near(At({0, 300}), Color::Hex(0x0000ff)));
+}
+
+TEST_F(SceneRendererTest, ASpriteLandsOnItsRectangleThroughTheCamera) {
+    GameObject& object = test.runtime().CreateObject("halves");
+    object.GetTransform().SetLocalPosition({1, 0});
+    object.GetTransform().SetSize({2, 1});
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(Sprite::Load(QUOREL_RENDER_FIXTURES "/halves.svg"));
+    EXPECT_TRUE(Near(At({100, 0}), Color::Hex(0xff0000), 8));  // left half
+    EXPECT_TRUE(Near(At({300, 0}), Color::Hex(0x0000ff), 8));
+    EXPECT_TRUE(Near(At({-100, 0}), kBackground));
+    sprite.SetFlip(true, false);
+    EXPECT_TRUE(Near(At({100, 0}), Color::Hex(0x0000ff), 8));
+}
+
+TEST_F(SceneRendererTest, CanvasesDrawInSortOrderWithTheirGroupsAlpha) {
+    GameObject& top = NewCanvas("Top", 3);
+    Box(top, "over", {0, 0}, {200, 200}, Color::Hex(0xff0000));
+    Box("under", {0, 0}, {400, 400}, Color::Hex(0x00ff00));
+    EXPECT_TRUE(Near(At({0, 0}), Color::Hex(0xff0000)));
+    EXPECT_TRUE(Near(At({150, 0}), Color::Hex(0x00ff00)));
+
+    top.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    const Rgba half = At({0, 0});
+    EXPECT_NEAR(half.r, 128, 3);
+    EXPECT_NEAR(half.g, 128, 3);
+}
+
+TEST_F(SceneRendererTest, ImagesFillClockwiseAndKeepTheirAspect) {
+    auto& dial = *Box("dial", {-300, 0}, {300, 300}, Color::Hex(0xffffff)).GetComponent<Image>();
+    dial.SetType(Image::Type::Filled);
+    dial.SetFillAmount(0.25f);  // the quarter from twelve to three o'clock
+    EXPECT_TRUE(Near(At({-250, 50}), Color::Hex(0xffffff)));
+    EXPECT_TRUE(Near(At({-350, 50}), kBackground));
+    EXPECT_TRUE(Near(At({-250, -50}), kBackground));
+
+    // A 2:1 picture in a square keeps to the middle band.
+    auto& picture = *Box("picture", {300, 0}, {300, 300}).GetComponent<Image>();
+    picture.SetSprite(Sprite::Load(QUOREL_RENDER_FIXTURES "/halves.svg"));
+    picture.SetPreserveAspect(true);
+    EXPECT_TRUE(Near(At({220, 0}), Color::Hex(0xff0000), 8));
+    EXPECT_TRUE(Near(At({380, 0}), Color::Hex(0x0000ff), 8));
+    EXPECT_TRUE(Near(At({300, 110}), kBackground));
+}
+
+TEST_F(SceneRendererTest, ParticlesDrawWhileTheBurstPlays) {
+    auto& burst = test.runtime().CreateObject("burst").AddComponent<ParticleBurst>();
+    ParticleBurst::Settings settings;
+    settings.count = 1;
+    settings.speed = 0;
+    settings.startSize = settings.endSize = 1;  // a world unit: 192 canvas units
+    settings.startColor = settings.endColor = Color::Hex(0xffff00);
+    settings.lifetime = 0.5f;
+    burst.SetSettings(settings);
+    burst.Play();
+    EXPECT_TRUE(Near(At({0, 0}), Color::Hex(0xffff00)));
+    EXPECT_TRUE(Near(At({0, 120}), kBackground));
+    test.Advance(0.6);
+    EXPECT_TRUE(Near(At({0, 0}), kBackground));
+}
+
+TEST_F(SceneRendererTest, AScrollViewClipsWhatLiesOutsideIt) {
+    GameObject& viewport = Box("viewport", {0, 0}, {400, 200}, Color::Hex(0x000000));
+    viewport.AddComponent<ScrollRect>();
+    Box(viewport, "long", {0, 0}, {200, 600}, Color::Hex(0xffff00));
+    EXPECT_TRUE(Near(At({0, 90}), Color::Hex(0xffff00)));
+    EXPECT_TRUE(Near(At({0, 150}), kBackground));
+    EXPECT_TRUE(Near(At({0, -150}), kBackground));
+}
+
+TEST_F(SceneRendererTest, AWorldSpaceCanvasIsSeenThroughTheCamera) {
+    GameObject& board = test.runtime().CreateObject("Board");
+    board.AddComponent<Canvas>().SetRenderMode(Canvas::RenderMode::WorldSpace);
+    board.GetTransform().SetLocalPosition({-1, 1});
+    board.GetTransform().SetSize({2, 2});
+    Box(board, "cell", {0.5f, 0}, {0.5f, 0.5f}, Color::Hex(0xff00ff));
+    EXPECT_TRUE(Near(At({-96, 192}), Color::Hex(0xff00ff)));
+    EXPECT_TRUE(Near(At({-192, 192}), kBackground));
+    // And hit through it.
+    GameObject* hit = test.events().Raycast({-96, 192});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Name(), "cell");
+}
+
+TEST_F(SceneRendererTest, TextDrawsInItsRectangle) {
+    GameObject& label = Box("label", {0, 500}, {800, 200}, Color::Clear());
+    auto& text = label.AddComponent<Text>();
+    text.SetText("واژه");
+    text.SetFontSize(80);
+    text.SetAlignment(TextAlignment::Center);
+    const SDL_Surface& pixels = test.RenderFrame().Pixels();
+    const test_pixels::Box ink = test_pixels::Find(pixels, test_pixels::Ink);
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_GE(ink.Height(), 50);
+    EXPECT_LE(ink.Height(), 130);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 540, 10);
+    EXPECT_NEAR(ink.Width(), text.PreferredWidth(), 0.1 * text.PreferredWidth());
+    EXPECT_GT(ink.top, 960 - 600);
+    EXPECT_LT(ink.bottom, 960 - 400);
+}
+
+TEST_F(SceneRendererTest, AnAdVideoCoversEverythingWhileItPlays) {
+    Pressable("panel", {0, 0}, {1080, 1920}).GetComponent<Image>()->SetColor(Color::Hex(0x00ff00));
+    test.ads().SetVideoSeconds(2);
+    std::string response;
+    test.ads().RequestRewardedVideo(
+        "zone", [&](const std::string& id, const std::string&) { response = id; }, nullptr);
+    ASSERT_TRUE(test.RunUntil([&] { return !response.empty(); }, 10));
+    test.ads().ShowRewardedVideo(response, {});
+    test.Step();
+    ASSERT_NE(test.ads().CurrentVideo(), nullptr);
+    EXPECT_FALSE(Near(At({0, 800}), Color::Hex(0x00ff00)));
+    EXPECT_FALSE(Near(At({-500, -900}), Color::Hex(0x00ff00)));
+    test.Tap({0, 0});  // the game beneath takes no taps meanwhile
+    EXPECT_TRUE(journal.empty());
+    test.Advance(2.5);
+    EXPECT_EQ(test.ads().CurrentVideo(), nullptr);
+    EXPECT_TRUE(Near(At({0, 800}), Color::Hex(0x00ff00)));
+    test.Tap({0, 0});
+    EXPECT_EQ(journal, (ui_test::Journal{"panel down", "panel up", "panel click"}));
+}
+
+TEST_F(SceneRendererTest, AFrameCanBeSavedAsPng) {
+    Box("panel", {0, 0}, {300, 300});
+    const auto file = test.dataFolder() / "frame.png";
+    ASSERT_TRUE(test.RenderToPng(file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "engine/di/Container.h"
+#include "engine/di/DependencyInjection.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/Scene.h"
+#include "game/app/GameScenes.h"
+#include "game/app/GlobalInstaller.h"
+#include "game/economy/LevelOrderNumber.h"
+#include "game/economy/ZubManager.h"
+#include "game/meta/OfflineGameMode.h"
+#include "game/persistence/QuorelContext.h"
+#include "game/persistence/SudokuLevelRepository.h"
+#include "game/word_game/GameMode.h"
+#include "tests/game/core/CoreTestRuntime.h"
+
+namespace game::testing {
+
+// The game as it runs, headless: the application-wide container of the game,
+// its scenes and templates, the real database and content, booted into an
+// empty scene and waited for until the database, the wallets and the content
+// the scenes read are ready.
+class GameRig {
+public:
+    CoreTestRuntime core;
+    engine::testing::TestRuntime& test = core.test;
+    engine::Runtime& runtime = core.runtime;
+
+    GameRig() {
+        GameMode::ResetInstance();
+        OfflineGameMode::ResetInstance();
+        engine::DependencyInjection::Install(runtime, &GlobalInstaller::InstallBindings);
+        RegisterGameScenes(runtime);
+        runtime.RegisterScene("Empty", [](engine::Scene&) {});
+        runtime.Boot("Empty");
+        container_ = &engine::DependencyInjection::Of(runtime)->Project().GetContainer();
+        ready_ = test.RunUntil([this] {
+            return Resolve<QuorelContext>().IsDbInitialized() && Resolve<ZubManager>().IsLoaded() &&
+                   Resolve<SudokuLevelRepository>().IsLoaded() &&
+                   Resolve<LevelOrderNumber>().Orders().has_value();
+        });
+    }
+    ~GameRig() {
+        GameMode::ResetInstance();
+        OfflineGameMode::ResetInstance();
+    }
+
+    bool Ready() const { return ready_; }
+    template <class T>
+    T& Resolve() {
+        return container_->Resolve<T>();
+    }
+    template <class T>
+    T* Find(bool includeInactive = true) const {
+        return runtime.FindObjectOfType<T>(includeInactive);
+    }
+    // Loads a scene at the end of the next frame and lets it start.
+    void Load(const std::string& scene, int frames = 3) {
+        runtime.LoadScene(scene);
+        test.StepFrames(frames);
+    }
+    std::string ActiveScene() const { return runtime.ActiveScene()->Name(); }
+
+private:
+    engine::Container* container_ = nullptr;
+    bool ready_ = false;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "game/economy/RateUsHistory.h"
+#include "game/front_end/LogicFreePopups.h"
+#include "tests/game/word_game/OfflineLevelRun.h"
+
+namespace game {
+namespace {
+
+using testing::kScreenshots;
+using testing::LevelRun;
+using testing::Storage;
+using testing::StoredAnswers;
+
+TEST(OfflineLevelEndToEndTest, LevelOneFromAFreshInstallIsSwipedToItsVictoryAndPaid) {
+    LevelRun run;
+    EXPECT_EQ(ProgressionManager::Get(Progression::PLAYING_OFFLINE), 1) << "the seed's counter";
+    const int zubBefore = run.Zub().Quantity();
+    const int xpBefore = run.TotalXp();
+    const int dailyBefore = ProgressionManager::Get(Progression::DAILY_PLAYING_OFFLINE);
+    run.OpenLevel(1);
+
+    // The level is the stored level the player's level order gives level 1.
+    const int id = run.Project().Resolve<LevelOrderNumber>().GetRandomId(1);
+    std::vector<std::u32string> expected = StoredAnswers(id);
+    std::vector<std::u32string> answers = run.Loader().GetGameLevelStructure().answers;
+    std::sort(expected.begin(), expected.end());
+    std::sort(answers.begin(), answers.end());
+    ASSERT_EQ(answers, expected);
+    EXPECT_EQ(run.runtime.FindObjectOfType<UiSyncOfflineTitle>()->title->GetText(),
+              "مرحله شماره 1");
+
+    const std::vector<LineWord*> words = run.Grid().LineWords();
+    ASSERT_FALSE(words.empty());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        SCOPED_TRACE(engine::EncodeUtf8(words[i]->answer));
+        const std::vector<int> slots = run.SlotsSpelling(words[i]->answer);
+        if (i == 0) {
+            // Mid-swipe: the line, the letters and the preview on the screen.
+            run.Swipe(slots, false);
+            run.test.StepFrames(2);
+            std::filesystem::create_directories(kScreenshots);
+            EXPECT_TRUE(run.test.RenderToPng(kScreenshots / "offline-level-in-play.png"));
+            run.test.PointerUp(run.SlotOnScreen(slots.back()));
+        } else {
+            run.Swipe(slots);
+        }
+        EXPECT_TRUE(words[i]->IsShown());
+        if (i + 1 < words.size()) {
+            EXPECT_TRUE(run.test.prefs().HasKey(LevelProgress::prefKey))
+                << "the reveal record is written while the level is played";
+        }
+        run.test.Advance(0.5);
+    }
+
+    // The win check waits 2 s from the grid's start; then the victory.
+    ASSERT_TRUE(run.test.RunUntil([&] { return run.Victory().GetGameObject().ActiveSelf(); }, 200));
+    EXPECT_FALSE(run.test.prefs().HasKey(LevelProgress::prefKey)) << "the record is deleted";
+    EXPECT_FALSE(LineDrawer::Ins()->isAllowed) << "the wheel takes no more swipes";
+    EXPECT_EQ(run.Zub().Quantity(), zubBefore + 8);
+    EXPECT_EQ(run.TotalXp(), xpBefore + 10);
+    EXPECT_EQ(ProgressionManager::Get(Progression::PLAYING_OFFLINE), 2);
+    EXPECT_EQ(ProgressionManager::Get(Progression::DAILY_PLAYING_OFFLINE), dailyBefore + 1);
+    EXPECT_EQ(run.test.prefs().GetInt(RateUsHistory::popupRateCountPrefKey), 1);
+
+    const auto* prize = run.runtime.FindObjectOfType<OfflineVictoryPrize>();
+    ASSERT_NE(prize, nullptr);
+    EXPECT_TRUE(prize->Prizes->ActiveSelf());
+    EXPECT_FALSE(prize->CompletePrizes->ActiveSelf());
+    EXPECT_FALSE(prize->MotivationalQuoteBackground->ActiveSelf());
+
+    run.test.Advance(0.6);
+    EXPECT_EQ(run.test.prefs().GetInt(BannerAdShower::LevelCounterKey), 1);
+    EXPECT_TRUE(run.test.RenderToPng(kScreenshots / "offline-level-victory.png"));
+
+    // The next level: the same scene again, for level 2.
+    BtnNextLevel* next = run.runtime.FindObjectOfType<BtnNextLevel>();
+    ASSERT_NE(next, nullptr);
+    run.test.Tap(next->GetTransform().Position());
+    ASSERT_TRUE(run.test.RunUntil([] { return SelectedOfflineLevel::Id == 2; }, 300));
+    run.test.StepFrames(60);
+    EXPECT_EQ(run.runtime.ActiveScene()->Name(), SCENE_NAMES::OFFLINEGAMEPLAY);
+    EXPECT_EQ(run.runtime.FindObjectOfType<UiSyncOfflineTitle>()->title->GetText(),
+              "مرحله شماره 2");
+    EXPECT_TRUE(SelectedOfflineLevel::IsLastLevelSelected());
+}
+
+TEST(OfflineLevelEndToEndTest, AnInterruptedLevelComesBackWithItsRevealedCellsAfterARestart) {
+    const std::filesystem::path kept =
+        std::filesystem::temp_directory_path() / ("quorel-restart-" + std::to_string(::getpid()));
+    std::vector<int> shownBefore;
+    int zubBefore = 0;
+    std::optional<Storage> storage;
+    {
+        LevelRun run;
+        run.OpenLevel(1);
+        // A hint shows the lowest hidden cell; with more than one answer the
+        // first is guessed as well, so the last stays hidden.
+        run.TapWorld("WorldCanvas/Hint");
+        const std::vector<LineWord*> words = run.Grid().LineWords();
+        if (words.size() > 1)
+            run.Swipe(run.SlotsSpelling(words[0]->answer));
+        run.test.StepFrames(5);
+        shownBefore = run.ShownCells();
+        ASSERT_FALSE(shownBefore.empty());
+        ASSERT_LT(shownBefore.size(), run.Grid().Cells().size());
+        zubBefore = run.Zub().Quantity();
+        storage = run.Keep(kept);
+    }
+    {
+        LevelRun run(LevelRun::Options{&*storage});
+        run.OpenLevel(1);
+        EXPECT_EQ(run.ShownCells(), shownBefore);
+        EXPECT_EQ(run.Zub().Quantity(), zubBefore);
+        EXPECT_EQ(ProgressionManager::Get(Progression::PLAYING_OFFLINE), 1);
+    }
+    std::filesystem::remove_all(kept);
+}
+
+TEST(OfflineLevelEndToEndTest, ALevelThatCannotBeFoundSaysSoGoesBackAndPaysNothing) {
+    // No level is known, or the level has no answers (empty pieces only).
+    for (const char* levels : {"[]", "[\"-\"]"}) {
+        SCOPED_TRACE(levels);
+        LevelRun run(LevelRun::Options{nullptr, levels});
+        const int zubBefore = run.Zub().Quantity();
+        run.OpenLevel(1);
+        EXPECT_TRUE(run.test.log().ContainsAt(engine::LogLevel::Error, "cannot be played"));
+        run.test.Advance(4);
+        EXPECT_EQ(run.runtime.ActiveScene()->Name(), SCENE_NAMES::MAP);
+        const auto& message = run.Project().Resolve<PopupMessage>();
+        EXPECT_TRUE(message.IsOpened);
+        EXPECT_EQ(message.messageText->GetText(),
+                  UserMessages::THIS_LEVEL_IS_FOR_NEXT_UPDATE_WAIT_PLEASE);
+        EXPECT_EQ(run.Zub().Quantity(), zubBefore);
+        EXPECT_EQ(ProgressionManager::Get(Progression::PLAYING_OFFLINE), 1);
+        EXPECT_EQ(run.test.prefs().GetInt(BannerAdShower::LevelCounterKey), 0);
+    }
+}
+
+TEST(OfflineVictoryTest, TheNewestLevelPaysItsPrizesAndSeasonPrizesAnOlderOneOnlyCounts) {
+    const struct {
+        int level;
+        int counter;  // "PlayingOffline": the newest level
+        int zub;
+        int gem;
+        int xp;
+        const char* seasonZub;  // the season view's texts; empty: not shown
+        const char* seasonGem;
+        bool quote;
+    } cases[] = {
+        {50, 50, 250 + 8, 2, 10, "250 پیوژ", "2 الماس", false},
+        {550, 550, 350 + 8, 4, 10, "350 پیوژ", "4 الماس", false},
+        {2000, 2000, 750 + 8, 8, 10, "750 پیوژ", "8 الماس", false},
+        // Past the season table its last row holds.
+        {2050, 2050, 750 + 8, 8, 10, "750 پیوژ", "8 الماس", false},
+        {51, 51, 8, 0, 10, "", "", false},
+        // Played again: nothing paid, no counter moves, a quote instead.
+        {3, 5, 0, 0, 0, "", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LevelRun run;
+        ProgressionManager::Set(Progression::PLAYING_OFFLINE, c.counter);
+        const int zub = run.Zub().Quantity();
+        const int gem = run.Gem().Quantity();
+        const int xp = run.TotalXp();
+        run.OpenLevel(c.level);
+        ASSERT_TRUE(run.SolveAll());
+        EXPECT_EQ(run.Zub().Quantity() - zub, c.zub);
+        EXPECT_EQ(run.Gem().Quantity() - gem, c.gem);
+        EXPECT_EQ(run.TotalXp() - xp, c.xp);
+        EXPECT_EQ(ProgressionManager::Get(Progression::PLAYING_OFFLINE),
+                  c.counter + (c.xp > 0 ? 1 : 0));
+        EXPECT_FALSE(run.test.prefs().HasKey(LevelProgress::prefKey));
+
+        const auto& prize = *run.runtime.FindObjectOfType<OfflineVictoryPrize>();
+        const bool season = c.seasonZub[0] != '\0';
+        EXPECT_EQ(prize.CompletePrizes->ActiveSelf(), season);
+        EXPECT_EQ(prize.Prizes->ActiveSelf(), !season && !c.quote);
+        EXPECT_EQ(prize.MotivationalQuoteBackground->ActiveSelf(), c.quote);
+        if (season) {
+            EXPECT_EQ(prize.SeasonPrizeZub->GetText(), c.seasonZub);
+            EXPECT_EQ(prize.SeasonPrizeGem->GetText(), c.seasonGem);
+        }
+        if (c.quote)
+            EXPECT_FALSE(prize.MotivationalQuote->GetText().empty());
+        // Every shown victory counts for the ad pacing.
+        run.test.Advance(0.6);
+        EXPECT_EQ(run.test.prefs().GetInt(BannerAdShower::LevelCounterKey), 1);
+        if (c.level == 50 && c.counter == 50) {
+            EXPECT_TRUE(run.test.RenderToPng(kScreenshots / "offline-level-season-victory.png"));
+        }
+    }
+}
+
+TEST(OfflineVictoryTest, TwoQuickPressesOfNextLevelReloadOnce) {
+    LevelRun run;
+    run.OpenLevel(1);
+    ASSERT_TRUE(run.SolveAll());
+    const engine::Vec2 button =
+        run.runtime.FindObjectOfType<BtnNextLevel>()->GetTransform().Position();
+    run.test.Tap(button);
+    run.test.Tap(button);
+    run.test.Advance(5);
+    EXPECT_EQ(SelectedOfflineLevel::Id, 2);
+    EXPECT_EQ(run.runtime.FindObjectOfType<UiSyncOfflineTitle>()->title->GetText(),
+              "مرحله شماره 2");
+}
+
+TEST(OfflineVictoryTest, PastLevelTwentyTheRateUsOfferHoldsTheFirstPressOfNextLevel) {
+    LevelRun run;
+    ProgressionManager::Set(Progression::PLAYING_OFFLINE, 25);
+    // This victory is the tenth counted level: the offer is due.
+    run.test.prefs().SetInt(RateUsHistory::popupRateCountPrefKey, 9);
+    run.OpenLevel(25);
+    ASSERT_TRUE(run.SolveAll());
+    EXPECT_EQ(run.test.prefs().GetInt(RateUsHistory::popupRateCountPrefKey), 10);
+    const engine::Vec2 button =
+        run.runtime.FindObjectOfType<BtnNextLevel>()->GetTransform().Position();
+    run.test.Tap(button);
+    run.test.Advance(2);
+    EXPECT_TRUE(run.Project().Resolve<PopupRateUs>().IsOpened);
+    EXPECT_EQ(SelectedOfflineLevel::Id, 25);
+    EXPECT_EQ(run.runtime.FindObjectOfType<UiSyncOfflineTitle>()->title->GetText(),
+              "مرحله شماره 25");
+
+    run.Project().Resolve<PopupRateUs>().Close(false).Forget();
+    run.test.Tap(button);
+    run.test.Advance(5);
+    EXPECT_EQ(SelectedOfflineLevel::Id, 26);
+    EXPECT_EQ(run.runtime.FindObjectOfType<UiSyncOfflineTitle>()->title->GetText(),
+              "مرحله شماره 26");
+}
+
+}  // namespace
+}  // namespace game
