@@ -19,13 +19,17 @@ engine::Task<> TutManager::Play(ETutTypes type) {
     const std::string path = std::string(Paths::TUTORIAL_STEPS) + std::string(ToString(type));
     const engine::TemplateAsset steps =
         runtime.Services().Get<engine::Resources>().LoadTemplate(path);
-    SceneCanvas* canvas = SceneCanvas::Ins();
-    if (canvas == nullptr)
-        throw std::logic_error("a tutorial needs the scene's canvas");
+    // The steps only mark points of the screen, so a scene without its own
+    // canvas can hold them under the tutorial's.
+    engine::GameObject* parent = GetGameObject().Parent();
+    if (SceneCanvas* canvas = SceneCanvas::Ins())
+        parent = &canvas->GetGameObject();
+    if (parent == nullptr)
+        parent = &GetGameObject();
     engine::GameObject* made = nullptr;
     {
         const engine::AwakeDeferral deferral = runtime.DeferAwake();
-        made = &steps.factory(canvas->GetGameObject());
+        made = &steps.factory(*parent);
     }
     TutsSteps* loaded = made->GetComponent<TutsSteps>();
     if (loaded == nullptr)

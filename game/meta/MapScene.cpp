@@ -62,11 +62,10 @@ constexpr int kLevelOrder = 2;
 constexpr int kLockOrder = 3;
 
 constexpr engine::Color kMapGreen = engine::Color::Hex(0x79B655);
-constexpr Vec2 kBarCentre{0, 890};
-constexpr Vec2 kBarSize{1080, 140};
-constexpr Vec2 kCoinCentre{-460, 890};
-constexpr Vec2 kCoinTextCentre{-330, 890};
-constexpr Vec2 kTitleCentre{120, 890};
+// The corners, clear of the levels near the tiles' middle.
+constexpr Vec2 kCoinCentre{-470, 880};
+constexpr Vec2 kCoinTextCentre{-340, 880};
+constexpr Vec2 kTitleCentre{330, 880};
 
 struct TileArt {
     std::vector<Vec2> levels;  // art pixels, origin top left, y down
@@ -173,8 +172,7 @@ engine::GameObject& BuildTile(engine::GameObject& parent, const std::string& key
                                                  ToNumbers(art.levels[i]),
                                                  {kLevelPixels, kLevelPixels}, kNumberFontSize);
         number.SetWrap(false);
-        number.SetColor(PopupKit::kCream);
-        number.SetOutline(5, PopupKit::kInk);
+        number.SetColor(PopupKit::kInk);
         number.GetGameObject().SetActive(false);
         levelController._rtlTextMesh = &number;
         controller.levelControllers[i] = &levelController;
@@ -200,20 +198,19 @@ void BuildBar(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<SceneCanvas>();
-    engine::Image& bar = PopupKit::AddImage(canvas, "Bar", "Dimmer", kBarCentre, kBarSize);
-    bar.SetRaycastTarget(false);
     PopupKit::AddImage(canvas, "Coin", "Coin", kCoinCentre, {90, 90}).SetRaycastTarget(false);
     auto& coins = canvas.CreateChild("Coins").AddComponent<UiSyncCoin>();
     coins.GetTransform().SetLocalPosition(kCoinTextCentre);
     engine::Text& coinText =
         PopupKit::AddText(coins.GetGameObject(), "Text", "", {}, {180, 90}, 54);
     coinText.SetColor(PopupKit::kCream);
+    coinText.SetOutline(4, PopupKit::kInk);
     coinText.SetWrap(false);
     coins._text = &coinText;
 
     const bool sudoku = OfflineGameMode::Ins().GameMode == EOfflineGameMode::Sudoku;
     engine::Text& title = PopupKit::AddText(canvas, "Title", sudoku ? "سودوکو" : "جدول کلمات",
-                                            kTitleCentre, {600, 110}, 58);
+                                            kTitleCentre, {360, 110}, 58);
     title.SetColor(PopupKit::kCream);
     title.SetOutline(4, PopupKit::kInk);
     title.SetWrap(false);

@@ -1,14 +1,9 @@
 #include "game/sudoku/ListNumbers.h"
 
-#include "engine/di/Resolver.h"
 #include "game/sudoku/ItemNumber.h"
 #include "game/sudoku/ListCell.h"
 
 namespace game {
-
-void ListNumbers::Inject(engine::Resolver& resolver) {
-    listCell = resolver.TryResolve<ListCell>();
-}
 
 void ListNumbers::CheckAllNumbersToSeeIfTheyAreComplete() {
     for (const engine::Ref<ItemNumber>& item : Numbers) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 
@@ -13,20 +12,17 @@ class ListCell;
 
 // The number pad: a digit's key is used up once every cell of that digit is
 // solved; the eraser always stays.
-class ListNumbers : public engine::Component, public engine::Injectable {
+class ListNumbers : public engine::Component {
 public:
     // Scene data.
     std::vector<engine::Ref<ItemNumber>> Numbers;
+    engine::Ref<ListCell> listCell;
 
     void CheckAllNumbersToSeeIfTheyAreComplete();
     void CheckIfNumIsComplete(char num);
 
 protected:
-    void Inject(engine::Resolver& resolver) override;
     void Start() override { CheckAllNumbersToSeeIfTheyAreComplete(); }
-
-private:
-    engine::Ref<ListCell> listCell;
 };
 
 }  // namespace game

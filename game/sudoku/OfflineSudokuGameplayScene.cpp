@@ -93,7 +93,7 @@ void BuildWorld(engine::Scene& scene) {
     hint.AddComponent<BtnHintSudoku>();
 }
 
-void BuildHud(engine::GameObject& canvas) {
+WrongGuessCounter& BuildHud(engine::GameObject& canvas) {
     PopupKit::AddImage(canvas, "Coin", "Coin", kCoinCentre, kIconSize).SetRaycastTarget(false);
     auto& coins = canvas.CreateChild("Coins").AddComponent<UiSyncCoin>();
     coins._text =
@@ -125,9 +125,10 @@ void BuildHud(engine::GameObject& canvas) {
         counter.Images.push_back(&lamp);
     }
     counter.WrongImage = PopupKit::LoadSprite(canvas.GetRuntime(), "SudokuLampOn");
+    return counter;
 }
 
-void BuildBoard(engine::GameObject& canvas) {
+ListCell& BuildBoard(engine::GameObject& canvas) {
     engine::GameObject& boardObject =
         PopupKit::AddImage(canvas, "Board", "SudokuBoard", L::kBoardCentre,
                            {L::kBoardSize, L::kBoardSize})
@@ -150,16 +151,19 @@ void BuildBoard(engine::GameObject& canvas) {
         board.Cells.push_back(&cell);
     }
     canvas.CreateChild("SelectedCellManager").AddComponent<SelectedCellManager>();
+    return board;
 }
 
-void BuildPad(engine::GameObject& canvas) {
+void BuildPad(engine::GameObject& canvas, ListCell& board) {
     engine::GameObject& pad = canvas.CreateChild("Pad");
     auto& numbers = pad.AddComponent<ListNumbers>();
+    numbers.listCell = &board;
     for (int key = 0; key < 10; ++key) {
         const bool eraser = key == 9;
         engine::Image& face =
             PopupKit::AddImage(pad, eraser ? "Eraser" : "Key" + std::to_string(key + 1),
                                "SudokuKey", L::KeyCentre(key), L::kKeySize);
+        face.SetRaycastTarget(true);
         engine::GameObject& object = face.GetGameObject();
         auto& button = object.AddComponent<engine::Button>();
         auto& item = object.AddComponent<ItemNumber>();
@@ -178,11 +182,12 @@ void BuildPad(engine::GameObject& canvas) {
     }
 }
 
-void BuildDefeatPopup(engine::GameObject& popups) {
+void BuildDefeatPopup(engine::GameObject& popups, WrongGuessCounter& counter) {
     engine::GameObject& root = popups.CreateChild("PopupOfflineSudokuDefeat");
     root.SetActive(false);
     root.GetTransform().SetSize(PopupKit::kScreen);
     auto& popup = root.AddComponent<PopupOfflineSudokuDefeat>();
+    popup.wrongGuessCounter = &counter;
 
     engine::GameObject& overlay = PopupKit::AddRect(root, "Overlay", {}, PopupKit::kScreen);
     engine::Color shade = PopupKit::kShade;
@@ -259,15 +264,15 @@ engine::SceneContext& OfflineSudokuGameplayScene::Build(engine::Scene& scene) {
     canvas.AddComponent<SceneCanvas>();
     // The board first: it chooses the level (and may drop a foreign saved
     // slot) before the timer and the lamps read that slot.
-    BuildBoard(canvas);
-    BuildPad(canvas);
-    BuildHud(canvas);
+    ListCell& board = BuildBoard(canvas);
+    BuildPad(canvas, board);
+    WrongGuessCounter& counter = BuildHud(canvas);
     OfflineLevelLayout::BuildSquirrel(canvas, OfflineLevelLayout::kSquirrelCentre);
 
     engine::GameObject& popups = scene.CreateObject("PopupCanvas");
     popups.AddComponent<engine::Canvas>().SetSortOrder(kPopupCanvasOrder);
     PopupShop::Build(popups);
-    BuildDefeatPopup(popups);
+    BuildDefeatPopup(popups, counter);
     OfflineLevelPopups::BuildVictoryPopup(popups);
     BuildTutorialPopup(popups);
     BuildSettingPopup(popups);
@@ -288,7 +293,8 @@ void OfflineSudokuGameplayScene::RegisterTemplates(engine::TemplateRegistry& reg
             {"حالا عدد آن خانه را از این صفحه کلید بزنید.",
              {0, (L::kPadUpperRow + L::kPadLowerRow) / 2},
              {0, 330}},
-            {"هر حدس اشتباه یک چراغ را روشن می‌کند. با پنج اشتباه مرحله را "
+            {"هر حدس اشتباه یک چراغ را روشن می‌کند. با پنج اشتباه مرحله "
+             "را "
              "می‌بازید.",
              L::kLampsCentre,
              {0, 380}},

@@ -23,7 +23,6 @@ void PopupOfflineSudokuDefeat::Inject(engine::Resolver& resolver) {
     vexaSfx = resolver.TryResolve<VexaSfx>();
     popupMessage = resolver.TryResolve<PopupMessage>();
     prefs_ = resolver.TryResolve<engine::PlayerPrefs>();
-    wrongGuessCounter = resolver.TryResolve<WrongGuessCounter>();
 }
 
 void PopupOfflineSudokuDefeat::Start() {

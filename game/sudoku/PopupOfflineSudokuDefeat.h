@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Button> replayButton;
     engine::Ref<engine::Button> resetByAd;
     engine::Ref<engine::GameObject> continueByWatchingAdButton;
+    engine::Ref<WrongGuessCounter> wrongGuessCounter;
 
     void Open() { GetGameObject().SetActive(true); }
     void Close() { GetGameObject().SetActive(false); }
@@ -51,7 +52,6 @@ private:
     VexaSfx* vexaSfx = nullptr;
     PopupMessage* popupMessage = nullptr;
     engine::PlayerPrefs* prefs_ = nullptr;
-    engine::Ref<WrongGuessCounter> wrongGuessCounter;
 };
 
 }  // namespace game

@@ -115,7 +115,7 @@ engine::Task<> ExtraWordManager::Add() {
     if (ExtraWordUiController* controller = ExtraWordUiController::Ins())
         controller->ShowAnimation();
     auto& scheduler = container_->GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kReadySoundDelaySeconds);
+    co_await scheduler.Delay(kReadySoundDelaySeconds, engine::TimeBase::Scaled);
     if (vexaSfx != nullptr)
         vexaSfx->Play(ESfxKey::ExtraWordReadyToPrize);
 }

@@ -51,7 +51,7 @@ engine::Task<> InfoBox::ShowImpl(std::string txt) {
     }
     FadeTo(1);
     auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kShownSeconds);
+    co_await scheduler.Delay(kShownSeconds, engine::TimeBase::Scaled);
     // A newer toast owns the screen now; its own fade-out comes at its own time.
     if (toast == shown_)
         FadeTo(0);

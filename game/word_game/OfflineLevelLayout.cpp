@@ -39,6 +39,8 @@ struct Pose {
     float length;
     bool loop;
     Motion motion;
+    // A sound the clip plays through the mascot's animation events; may be empty.
+    std::string_view sound = {};
 };
 
 // Every state of the mascot's animator, the sprite it shows and its clip.
@@ -53,7 +55,7 @@ const Pose kPoses[] = {
     {States::BORED, "Mascot_Bored", 2.4f, true, Motion::Breathe},
     {States::DIZZY, "Mascot_Dizzy", 1.0f, true, Motion::Turn},
     {States::EFFORT, "Mascot_Effort", 0.3f, true, Motion::Tremble},
-    {States::FART, "Mascot_Fart", 0.8f, true, Motion::Bounce},
+    {States::FART, "Mascot_Fart", 2.88f, false, Motion::Tremble, "Squirrel_Farting"},
     {States::LOOKING_FOR_FART_WITNESS, "Mascot_LookingForFartWitness", 3.0f, true, Motion::Turn},
 };
 
@@ -178,6 +180,10 @@ SquirrelAnimationAI& OfflineLevelLayout::BuildSquirrel(engine::GameObject& paren
     };
     for (const Pose& pose : kPoses) {
         engine::AnimationClip clip{pose.length, pose.loop};
+        if (!pose.sound.empty()) {
+            clip.events.push_back(
+                {0.1f, SquirrelAnimationEvents::kPlaySfxEvent, std::string(pose.sound)});
+        }
         const engine::Sprite main = sprite(pose.sprite);
         // The idle squirrel blinks at the end of its loop; talking opens and
         // shuts the mouth.

@@ -19,7 +19,7 @@ void PopupOfflineVictory::Open() {
 
 engine::Task<> PopupOfflineVictory::CountForPacing() {
     auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kPacingDelaySeconds);
+    co_await scheduler.Delay(kPacingDelaySeconds, engine::TimeBase::Scaled);
     if (bannerAdShower != nullptr)
         bannerAdShower->OnLevelCompleted();
 }

@@ -29,7 +29,7 @@ void SquirrelAnimation::Run(engine::Task<> task) {
 
 engine::Task<> SquirrelAnimation::WaitMs(int milliseconds) {
     auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(milliseconds / 1000.0);
+    co_await scheduler.Delay(milliseconds / 1000.0, engine::TimeBase::Scaled);
 }
 
 engine::Task<> SquirrelAnimation::PlayImpl(std::string state, int animationTime,

@@ -84,7 +84,7 @@ void SquirrelAnimationAI::OnWrongGuess() {
 
 engine::Task<> SquirrelAnimationAI::SpeakAfterLead(ESfxKey line, int milliseconds) {
     auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kDialogueLeadSeconds);
+    co_await scheduler.Delay(kDialogueLeadSeconds, engine::TimeBase::Scaled);
     if (SquirrelAnimation* animation = _squirrelAnimation.Get())
         animation->Dialogue(line, milliseconds);
     _lastDialogueTime = StopWatch;
@@ -101,7 +101,7 @@ void SquirrelAnimationAI::StartStopWatch() {
 engine::Task<> SquirrelAnimationAI::CountSeconds() {
     auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
     while (true) {
-        co_await scheduler.Delay(1.0);
+        co_await scheduler.Delay(1.0, engine::TimeBase::Scaled);
         StopWatch += 1;
         if (IsTimeToFart()) {
             _hasFarted = true;

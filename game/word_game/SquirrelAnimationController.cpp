@@ -28,7 +28,7 @@ engine::Task<> SquirrelAnimationController::PlayImpl(std::string stateName) {
     if (engine::Animator* animator = _animator.Get())
         animator->SetTrigger(stateName);
     auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kTriggerResetSeconds);
+    co_await scheduler.Delay(kTriggerResetSeconds, engine::TimeBase::Scaled);
     if (engine::Animator* animator = _animator.Get())
         animator->ResetAllTriggers();
 }
@@ -41,7 +41,7 @@ engine::Task<> SquirrelAnimationController::ResetAndPlayImpl(std::string stateNa
             animator->SetTrigger(std::string(SQUIRREL_ANIMATION_STATES::RESET));
     }
     auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kResetLeadSeconds);
+    co_await scheduler.Delay(kResetLeadSeconds, engine::TimeBase::Scaled);
     Play(std::move(stateName));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/DependencyInjection.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Scene.h"
 #include "game/app/GameScenes.h"
@@ -31,6 +32,13 @@ public:
     GameRig() {
         GameMode::ResetInstance();
         OfflineGameMode::ResetInstance();
+        // The simulated ad network, as a build with its keys would reach it.
+        engine::AppInfo& settings = core.App();
+        settings.adApplicationKey = "key";
+        settings.adZones = {{"rewarded", "zone-1"},
+                            {"rewarded-preload", "zone-2"},
+                            {"between-levels", "zone-3"},
+                            {"second-pacing", "zone-4"}};
         engine::DependencyInjection::Install(runtime, &GlobalInstaller::InstallBindings);
         RegisterGameScenes(runtime);
         runtime.RegisterScene("Empty", [](engine::Scene&) {});

@@ -16,6 +16,7 @@
 #include "engine/platform/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/Observer/VexaObserver.h"
 #include "game/core/ObserverKey.h"
 #include "game/core/SquirrelAnimationStates.h"
@@ -23,6 +24,7 @@
 #include "game/front_end/VexaSfx.h"
 #include "game/meta/OfflineGameMode.h"
 #include "game/persistence/DatabaseBindings.h"
+#include "game/word_game/OfflineLevelLayout.h"
 #include "game/word_game/SfxOrders.h"
 #include "game/word_game/SquirrelAnimation.h"
 #include "game/word_game/SquirrelAnimationAI.h"
@@ -58,7 +60,6 @@ struct Mascot : testing::CoreTestRuntime {
     SquirrelAnimationAI* ai = nullptr;
     engine::Animator* animator = nullptr;
     engine::ParticleBurst* particle = nullptr;
-    std::vector<std::string> triggersSeen;
 
     engine::AudioSystem& audio = test.audio();
 
@@ -193,10 +194,8 @@ TEST(SquirrelAnimationAITest, ARightGuessSpeaksOnHeadsAndThenNotAgainWithinThirt
     Mascot m;
     SfxOrders::Ins();  // its shuffle draws first
     m.AdvanceTo(35);
-    int tosses = 0;
     while (!m.NextCoin()) {
         m.Right();
-        ++tosses;
         EXPECT_TRUE(m.Sounds().empty()) << "tails must stay silent";
     }
     m.Right();
@@ -213,7 +212,6 @@ TEST(SquirrelAnimationAITest, ARightGuessSpeaksOnHeadsAndThenNotAgainWithinThirt
         m.Right();
     EXPECT_EQ(m.Sounds().size(), 1u);
     EXPECT_EQ(m.ai->WrongAnswers, -4);
-    (void)tosses;
 }
 
 TEST(SquirrelAnimationAITest, InTheWordGameTheFifteenthCountedWrongGuessSpeaksAndLeavesEleven) {
@@ -308,6 +306,31 @@ TEST(SquirrelAnimationAITest, TheComicSceneComesOnceBetween41And60SecondsThenThe
                                                "Reset", "Idle"};
     EXPECT_EQ(states, expected);
     EXPECT_EQ(m.ai->StopWatch, started) << "the stopwatch stands still after the scene";
+}
+
+TEST(SquirrelSceneTest, TheComicSceneOfTheGamesSquirrelStrainsAndFartsAloud) {
+    testing::CoreTestRuntime core;
+    SfxOrders::ResetInstance();
+    engine::DependencyInjection::Install(core.runtime, [](engine::Container& c) {
+        BindDatabaseServices(c);
+        c.Bind<ZubManager>().FromNewComponentOnRoot().Eager();
+        c.Bind<VexaSfx>().FromNewComponentOnRoot().Eager();
+    });
+    SquirrelAnimationAI* ai = nullptr;
+    core.runtime.RegisterScene("Squirrel", [&ai](engine::Scene& scene) {
+        scene.CreateObject("Context").AddComponent<engine::SceneContext>();
+        engine::GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        ai = &OfflineLevelLayout::BuildSquirrel(canvas, {0, 0});
+    });
+    core.runtime.Boot("Squirrel");
+    core.test.Advance(61 + 5.5 + 3);
+    std::vector<std::string> clips;
+    for (const engine::PlayRecord& record : core.test.audio().History())
+        clips.push_back(record.clip);
+    EXPECT_EQ(clips, (std::vector<std::string>{"Squirrel_Strain", "Squirrel_Farting"}));
+    EXPECT_GE(ai->StopWatch, 41);
+    SfxOrders::ResetInstance();
 }
 
 }  // namespace

@@ -145,6 +145,39 @@ TEST(OfflineLevelEndToEndTest, ALevelThatCannotBeFoundSaysSoGoesBackAndPaysNothi
     }
 }
 
+TEST(OfflineLevelLoaderTest, LevelsComeShortestFirstInTheirStoredOrderAndSpellableOnTheirWheel) {
+    LevelRun run;
+    run.OpenLevel(1);
+    OfflineLevelLoader& loader = run.Loader();
+    auto& order = run.Project().Resolve<LevelOrderNumber>();
+    for (int level = 1; level <= 60; ++level) {
+        SCOPED_TRACE(level);
+        const GameLevelStructure structure = loader.Load(level);
+        const std::vector<std::u32string> stored = StoredAnswers(order.GetRandomId(level));
+        ASSERT_EQ(structure.answers.size(), stored.size());
+        for (std::size_t i = 1; i < structure.answers.size(); ++i) {
+            const auto& before = structure.answers[i - 1];
+            const auto& after = structure.answers[i];
+            ASSERT_LE(before.size(), after.size());
+            if (before.size() == after.size()) {
+                const auto where = [&](const std::u32string& answer) {
+                    return std::find(stored.begin(), stored.end(), answer) - stored.begin();
+                };
+                EXPECT_LT(where(before), where(after)) << "equal lengths keep the stored order";
+            }
+        }
+        EXPECT_EQ(loader.Load(level).answers, structure.answers) << "the same on every load";
+        for (const std::u32string& answer : structure.answers) {
+            std::u32string wheel = structure.word;
+            for (const char32_t letter : LetterFolding::Fold(answer)) {
+                const auto at = wheel.find(letter);
+                ASSERT_NE(at, std::u32string::npos) << engine::EncodeUtf8(answer);
+                wheel.erase(at, 1);
+            }
+        }
+    }
+}
+
 TEST(OfflineVictoryTest, TheNewestLevelPaysItsPrizesAndSeasonPrizesAnOlderOneOnlyCounts) {
     const struct {
         int level;

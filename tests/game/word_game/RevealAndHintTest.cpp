@@ -75,7 +75,6 @@ TEST(WinCheckTest, WaitsTwoSecondsThenDeclaresTheWinOnce) {
     EXPECT_EQ(rig.Listeners().victories, 0);
     EXPECT_FALSE(rig.Grid().isWon);
     rig.test.Step();
-    rig.test.Step();
     EXPECT_EQ(rig.Listeners().victories, 1);
     rig.test.Advance(1);
     EXPECT_EQ(rig.Listeners().victories, 1);

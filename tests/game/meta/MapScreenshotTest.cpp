@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/input/Camera2D.h"
+#include "game/core/Progression.h"
+#include "game/meta/LevelController.h"
+#include "game/persistence/ProgressionManager.h"
+#include "tests/game/meta/GameRig.h"
+
+namespace game {
+namespace {
+
+// Where the screenshots of the game's scenes go, for a person to look at.
+std::filesystem::path ScreenshotFile(const char* name) {
+    const std::filesystem::path folder = std::filesystem::path(QUOREL_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
+TEST(MapScreenshotTest, TheWordGameMapAtLevelTwentyFive) {
+    testing::GameRig game;
+    ASSERT_TRUE(game.Ready());
+    ProgressionManager::Set(Progression::PLAYING_OFFLINE, 25);
+    OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
+    game.Load("Map");
+    game.test.Advance(0.5);
+    ASSERT_TRUE(game.test.RenderToPng(ScreenshotFile("map.png")));
+}
+
+}  // namespace
+}  // namespace game
