@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "game/persistence/DatabaseFile.h"
 #include "game/persistence/ProgressionManager.h"
 #include "game/persistence/QuorelContext.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,10 +26,7 @@ namespace fs = std::filesystem;
 // The database file both sides write, a copy of the shipped seed.
 class BenchDatabase {
 public:
-    BenchDatabase()
-        : folder_(fs::temp_directory_path() / ("quorel-bench-" + std::to_string(::getpid()))),
-          file_(folder_ / "Quorel.db") {
-        fs::create_directories(folder_);
+    BenchDatabase() : file_(folder_.path() / "Quorel.db") {
         const fs::path seed = fs::path(QUOREL_ASSETS_DIR) / "Quorel.db";
         if (const auto error = game::DatabaseFile::CopySeed(seed, file_))
             throw std::runtime_error(*error);
@@ -44,8 +41,6 @@ public:
         sqlite3_close_v2(raw_);
         context_.reset();
         connection_->Close();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
 
     sqlite3_stmt* Prepare(const char* sql) {
@@ -57,7 +52,7 @@ public:
     }
 
 private:
-    fs::path folder_;
+    engine::testing::TempFolder folder_;
     fs::path file_;
     std::shared_ptr<game::SqliteConnection> connection_ =
         std::make_shared<game::SqliteConnection>();

@@ -1,12 +1,12 @@
 // The cost of one player-prefs save and load with 200 keys of mixed types, on
 // a real file in the temporary folder (each save is flushed to the disk).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -14,19 +14,10 @@ constexpr int kKeys = 200;
 
 class BenchFolder {
 public:
-    BenchFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("quorel-bench-prefs-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path File() const { return path_ / engine::PlayerPrefs::kFileName; }
+    std::filesystem::path File() const { return folder_.path() / engine::PlayerPrefs::kFileName; }
 
 private:
-    std::filesystem::path path_;
+    engine::testing::TempFolder folder_;
 };
 
 // A third of each type; the texts are as long as a serialised progress record.

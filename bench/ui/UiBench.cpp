@@ -5,8 +5,6 @@
 // Reported in milliseconds per frame.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,18 +15,16 @@
 #include "engine/scene_view/SceneRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "game/app/DemoScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 struct Demo {
-    Demo(int width, int height)
-        : data(std::filesystem::temp_directory_path() /
-               ("quorel-bench-ui-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(data);
+    Demo(int width, int height) {
         engine::EngineHost::Options options;
         options.display = engine::EngineHost::Display::Headless;
         options.frameClock = std::make_unique<engine::ManualFrameClock>();
-        options.dataFolder = data;
+        options.dataFolder = data.path();
         options.assetsFolder = QUOREL_ASSETS_DIR;
         options.audio = false;
         options.simulatedDevice = true;
@@ -46,8 +42,6 @@ struct Demo {
         text.reset();
         renderer.reset();
         host.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(data, ignored);
     }
 
     void Draw() {
@@ -55,7 +49,7 @@ struct Demo {
         benchmark::DoNotOptimize(renderer->Pixels().pixels);
     }
 
-    std::filesystem::path data;
+    engine::testing::TempFolder data;
     std::unique_ptr<engine::EngineHost> host;
     std::unique_ptr<engine::SoftwareRenderer> renderer;
     std::unique_ptr<engine::TextRenderer> text;

@@ -5,8 +5,6 @@
 // over the wheel, headless and drawn by the software renderer.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +35,7 @@
 #include "game/word_game/OfflineLevelLoader.h"
 #include "game/word_game/Pan.h"
 #include "game/word_game/WordRegion.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -51,17 +50,14 @@ game::GameLevelStructure Level() {
 }
 
 struct Gameplay {
-    Gameplay()
-        : data(std::filesystem::temp_directory_path() /
-               ("quorel-bench-word-game-" + std::to_string(::getpid()))) {
+    Gameplay() {
         engine::Log::SetStandardErrorEnabled(false);
-        std::filesystem::create_directories(data);
         engine::EngineHost::Options options;
         options.display = engine::EngineHost::Display::Headless;
         auto frameClock = std::make_unique<engine::ManualFrameClock>();
         clock = frameClock.get();
         options.frameClock = std::move(frameClock);
-        options.dataFolder = data;
+        options.dataFolder = data.path();
         options.assetsFolder = QUOREL_ASSETS_DIR;
         options.audio = false;
         options.simulatedDevice = true;
@@ -94,8 +90,6 @@ struct Gameplay {
         text.reset();
         renderer.reset();
         host.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(data, ignored);
     }
 
     void Step() {
@@ -132,7 +126,7 @@ struct Gameplay {
         benchmark::DoNotOptimize(renderer->Pixels().pixels);
     }
 
-    std::filesystem::path data;
+    engine::testing::TempFolder data;
     game::GameLevelStructure level = Level();
     engine::ManualFrameClock* clock = nullptr;
     std::unique_ptr<engine::EngineHost> host;

@@ -7,19 +7,13 @@
 
 namespace engine {
 
-float ParticleBurst::NextRandom() {
-    random_ ^= random_ << 13;
-    random_ ^= random_ >> 17;
-    random_ ^= random_ << 5;
-    return static_cast<float>(random_ >> 8) / static_cast<float>(1u << 24);
-}
-
 void ParticleBurst::Play() {
     particles_.clear();
     const Vec2 origin = GetTransform().Position();
     for (int i = 0; i < settings_.count; ++i) {
-        const float angle = settings_.directionDegrees + (NextRandom() - 0.5f) * settings_.spreadDegrees;
-        const float speed = settings_.speed * (0.5f + NextRandom() * 0.5f);
+        const float angle =
+            settings_.directionDegrees + (random_.NextFloat() - 0.5f) * settings_.spreadDegrees;
+        const float speed = settings_.speed * (0.5f + random_.NextFloat() * 0.5f);
         Particle p;
         p.position = origin;
         p.velocity = Rotate(Vec2{speed, 0}, angle);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform/Random.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
 
@@ -36,7 +37,7 @@ public:
     };
 
     void SetSettings(const Settings& settings) { settings_ = settings; }
-    void SetSeed(std::uint32_t seed) { random_ = seed == 0 ? 1 : seed; }
+    void SetSeed(std::uint32_t seed) { random_.Seed(seed); }
     void Play();
     void Stop() { particles_.clear(); }
     bool IsPlaying() const { return !particles_.empty(); }
@@ -49,11 +50,9 @@ protected:
     void Update() override;
 
 private:
-    float NextRandom();
-
     Settings settings_;
     std::vector<Particle> particles_;
-    std::uint32_t random_ = 0x1234567u;
+    Random random_{0x1234567u};
 };
 
 }  // namespace engine

@@ -79,19 +79,10 @@ void RecordingIntents::ShareText(const std::string& text) {
     requests_.push_back({Kind::ShareText, text});
 }
 
-std::vector<std::string> RecordingIntents::OpenedUrls() const {
-    std::vector<std::string> urls;
-    for (const auto& request : requests_) {
-        if (request.kind == Kind::OpenUrl)
-            urls.push_back(request.text);
-    }
-    return urls;
-}
-
-std::vector<std::string> RecordingIntents::SharedTexts() const {
+std::vector<std::string> RecordingIntents::TextsOf(Kind kind) const {
     std::vector<std::string> texts;
     for (const auto& request : requests_) {
-        if (request.kind == Kind::ShareText)
+        if (request.kind == kind)
             texts.push_back(request.text);
     }
     return texts;

@@ -42,11 +42,13 @@ public:
     void ShareText(const std::string& text) override;
 
     const std::vector<Request>& Requests() const { return requests_; }
-    std::vector<std::string> OpenedUrls() const;
-    std::vector<std::string> SharedTexts() const;
+    std::vector<std::string> OpenedUrls() const { return TextsOf(Kind::OpenUrl); }
+    std::vector<std::string> SharedTexts() const { return TextsOf(Kind::ShareText); }
     void Clear() { requests_.clear(); }
 
 private:
+    std::vector<std::string> TextsOf(Kind kind) const;
+
     std::vector<Request> requests_;
 };
 

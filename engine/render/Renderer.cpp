@@ -6,17 +6,6 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
-namespace {
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
-}
-
-}  // namespace
 
 void Renderer::BeginFrame(Color clear) {
     if (!clips_.empty()) {

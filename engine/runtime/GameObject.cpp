@@ -141,12 +141,20 @@ GameObject& GameObject::CreateChild(std::string name) {
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
+    return FindAmong(children_, path);
+}
+
+GameObject* GameObject::FindAmong(const std::vector<std::unique_ptr<GameObject>>& objects,
+                                  std::string_view path) {
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    for (const auto& child : children_) {
-        if (child->destroyRequested_ || child->name_ != head) continue;
-        if (slash == std::string_view::npos) return child.get();
-        if (GameObject* found = child->Find(path.substr(slash + 1))) return found;
+    for (const auto& object : objects) {
+        if (object->destroyRequested_ || object->name_ != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return object.get();
+        if (GameObject* found = object->Find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }

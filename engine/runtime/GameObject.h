@@ -124,6 +124,9 @@ private:
         for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
     }
     std::vector<std::unique_ptr<GameObject>>& SiblingList();
+    // Find over a list of siblings: the scene's roots or an object's children.
+    static GameObject* FindAmong(const std::vector<std::unique_ptr<GameObject>>& objects,
+                                 std::string_view path);
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -70,6 +70,15 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// The part two rectangles share; zero-sized where they do not meet.
+constexpr Rect Intersect(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
+}
+
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float DegToRad(float degrees) { return degrees * kPi / 180.0f; }
 

@@ -17,14 +17,7 @@ GameObject& Scene::CreateObject(std::string name) {
 }
 
 GameObject* Scene::Find(std::string_view path) const {
-    const auto slash = path.find('/');
-    const std::string_view head = path.substr(0, slash);
-    for (const auto& root : roots_) {
-        if (root->IsDestroyRequested() || root->Name() != head) continue;
-        if (slash == std::string_view::npos) return root.get();
-        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
-    }
-    return nullptr;
+    return GameObject::FindAmong(roots_, path);
 }
 
 }  // namespace engine

@@ -214,24 +214,17 @@ Tween TweenManager::Rotate(GameObject& object, float toDegrees, float duration, 
     });
 }
 
-float TweenManager::NextRandom() {
-    // xorshift64*: small, fast and the same everywhere.
-    random_ ^= random_ >> 12;
-    random_ ^= random_ << 25;
-    random_ ^= random_ >> 27;
-    return static_cast<float>((random_ * 0x2545F4914F6CDD1Dull) >> 40) / static_cast<float>(1ull << 24);
-}
-
 // The offsets a shake passes through: each swing goes roughly opposite the
 // last one, spread by the randomness, shrinking to nothing when fading out.
 std::vector<Vec2> TweenManager::ShakePoints(float duration, const ShakeSettings& settings, bool oneAxis) {
     const int swings = std::max(2, static_cast<int>(settings.vibrato * duration));
     std::vector<Vec2> points;
-    float angle = NextRandom() * 360;
+    float angle = random_.NextFloat() * 360;
     for (int i = 0; i < swings; ++i) {
         const float strength =
             settings.fadeOut ? settings.strength * (1 - static_cast<float>(i) / swings) : settings.strength;
-        if (i > 0) angle = angle - 180 + (NextRandom() * 2 - 1) * settings.randomness;
+        if (i > 0)
+            angle = angle - 180 + (random_.NextFloat() * 2 - 1) * settings.randomness;
         const Vec2 offset = engine::Rotate(Vec2{strength, 0}, angle);
         points.push_back(oneAxis ? Vec2{i % 2 == 0 ? strength : -strength, 0} : offset);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/Random.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Ref.h"
@@ -62,15 +63,14 @@ public:
     // Kills every tween of this target; returns how many.
     int Kill(const Object& target, bool complete = false);
     int ActiveCount() const;
-    void SetSeed(std::uint64_t seed) { random_ = seed | 1; }
+    void SetSeed(std::uint64_t seed) { random_.Seed(seed); }
 
 private:
-    float NextRandom();  // 0..1
     std::vector<Vec2> ShakePoints(float duration, const ShakeSettings& settings, bool oneAxis);
     Tween Add(std::shared_ptr<TweenState> state);
 
     std::vector<std::shared_ptr<TweenState>> tweens_;
-    std::uint64_t random_ = 0x9E3779B97F4A7C15ull;
+    Random random_{0x9E3779B97F4A7C15ull};  // fixed, so shakes repeat run to run
 };
 
 }  // namespace engine

@@ -27,12 +27,4 @@ bool RectContains(const Transform& transform, const ViewMapping& view, Vec2 canv
     return transform.LocalRect().Contains(local);
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
-}
-
 }  // namespace engine

@@ -12,6 +12,5 @@ Quad QuadOf(const Transform& transform, const ViewMapping& view);
 Rect CanvasBounds(const Transform& transform, const ViewMapping& view);
 // Whether the canvas point falls on the rectangle, exactly as turned and scaled.
 bool RectContains(const Transform& transform, const ViewMapping& view, Vec2 canvasPoint);
-Rect Intersect(const Rect& a, const Rect& b);
 
 }  // namespace engine

@@ -40,8 +40,8 @@ protected:
     void Start() override;
 
 private:
-    engine::Container* diContainer = nullptr;                       // the scene's
-    IGetShopExternalService* getShopExternalService = nullptr;     // for the run
+    engine::Container* diContainer = nullptr;                   // the scene's
+    IGetShopExternalService* getShopExternalService = nullptr;  // for the run
 };
 
 }  // namespace game

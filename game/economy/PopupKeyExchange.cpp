@@ -40,16 +40,17 @@ PopupKeyExchange& PopupKeyExchange::Build(engine::GameObject& parent) {
     engine::GameObject& hull = PopupKit::BuildFrame(popup, kHullSize, true, std::string(kTitle));
     PopupKit::AddText(hull, "Caption", std::string(kCaption), kCaptionPosition, kCaptionSize);
 
-    engine::Text& quantity =
-        PopupKit::AddText(hull, "Quantity", "", kQuantityPosition, kQuantitySize, kQuantityFontSize);
+    engine::Text& quantity = PopupKit::AddText(hull, "Quantity", "", kQuantityPosition,
+                                               kQuantitySize, kQuantityFontSize);
     quantity.GetGameObject().AddComponent<UiSyncExchangeQuantity>().text = &quantity;
     engine::Text& price = PopupKit::AddText(hull, "Price", "", kPricePosition, kPriceSize);
     price.GetGameObject().AddComponent<UiSyncExchangePrice>().text = &price;
 
     OnClick(PopupKit::AddTextButton(hull, "AddOne", "RoundGreen", "+", kMorePosition, kStepSize),
             &ExchangeMechanism::AddOne);
-    OnClick(PopupKit::AddTextButton(hull, "ReduceOne", "RoundOrange", "-", kFewerPosition, kStepSize),
-            &ExchangeMechanism::ReduceOne);
+    OnClick(
+        PopupKit::AddTextButton(hull, "ReduceOne", "RoundOrange", "-", kFewerPosition, kStepSize),
+        &ExchangeMechanism::ReduceOne);
     OnClick(PopupKit::AddTextButton(hull, "DoExchange", "SquareGreen", std::string(kExchangeLabel),
                                     kExchangePosition, kExchangeSize),
             &ExchangeMechanism::DoExchange);

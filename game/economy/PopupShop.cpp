@@ -27,12 +27,14 @@ PopupShop& PopupShop::Build(engine::GameObject& parent) {
     popup.ActiveTabSprite = PopupKit::LoadSprite(runtime, "TabActive");
     popup.InactiveTabSprite = PopupKit::LoadSprite(runtime, "TabInactive");
 
-    engine::Image& tab = PopupKit::AddImage(hull, "GoldShopTab", "TabInactive", kTabPosition, kTabSize);
+    engine::Image& tab =
+        PopupKit::AddImage(hull, "GoldShopTab", "TabInactive", kTabPosition, kTabSize);
     tab.SetRaycastTarget(false);
     PopupKit::AddText(tab.GetGameObject(), "Label", std::string(kGoldTabLabel), {}, kTabSize);
     popup.GoldShopTab = &tab;
 
-    engine::GameObject& scroll = PopupKit::AddRect(hull, "ScrollGoldShop", kScrollPosition, kScrollSize);
+    engine::GameObject& scroll =
+        PopupKit::AddRect(hull, "ScrollGoldShop", kScrollPosition, kScrollSize);
     // A clear image so that drags anywhere in the viewport reach the scroll view.
     scroll.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
     auto& scrollRect = scroll.AddComponent<engine::ScrollRect>();

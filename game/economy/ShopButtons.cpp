@@ -34,7 +34,9 @@ void BtnOpenPopupShop::Inject(engine::Resolver& resolver) {
     reachability = resolver.TryResolve<engine::Reachability>();
 }
 
-void BtnOpenPopupShop::Act() { ShopOpening::Open(reachability, popupShop.Get(), popupMessage); }
+void BtnOpenPopupShop::Act() {
+    ShopOpening::Open(reachability, popupShop.Get(), popupMessage);
+}
 
 void BtnOpenExchange::ClickAction() {
     if (PopupKeyExchange* popup = popupKeyExchange.Get())

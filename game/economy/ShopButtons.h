@@ -35,7 +35,7 @@ protected:
     void Inject(engine::Resolver& resolver) override;
 
 private:
-    PopupMessage* popupMessage = nullptr;         // application-wide, for the run
+    PopupMessage* popupMessage = nullptr;          // application-wide, for the run
     engine::Reachability* reachability = nullptr;  // engine service
 };
 

@@ -76,10 +76,6 @@ struct TileArt {
 Vec2 ToWorld(Vec2 pixel) {
     return {(pixel.x - kArtWidth / 2) / kPpu, (kArtHeight / 2 - pixel.y) / kPpu};
 }
-// Art pixels to the tile's number canvas (art pixels around the centre, y up).
-Vec2 ToNumbers(Vec2 pixel) {
-    return {pixel.x - kArtWidth / 2, kArtHeight / 2 - pixel.y};
-}
 
 std::vector<Vec2> Points(const nlohmann::json& array) {
     std::vector<Vec2> points;
@@ -144,12 +140,12 @@ engine::GameObject& BuildTile(engine::GameObject& parent, const std::string& key
         tree.AddComponent<TreeController>().Renderer = &renderer;
     }
 
+    // The numbers' canvas is laid out in world units, as its texts are sized.
     engine::GameObject& numbers = tile.CreateChild("Numbers");
     auto& canvas = numbers.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
     canvas.SetInteractable(false);
-    numbers.GetTransform().SetLocalScale(1 / kPpu);
-    numbers.GetTransform().SetSize({kArtWidth, kArtHeight});
+    numbers.GetTransform().SetSize(kTileSize);
 
     const engine::Sprite locked = PopupKit::LoadSprite(runtime, "LockedStage", map);
     const engine::Sprite lock = PopupKit::LoadSprite(runtime, "MapLock", map);
@@ -168,9 +164,9 @@ engine::GameObject& BuildTile(engine::GameObject& parent, const std::string& key
         lockIcon.SetActive(false);
         levelController.lockIcon = &lockIcon;
 
-        engine::Text& number = PopupKit::AddText(numbers, "Number" + std::to_string(i + 1), "",
-                                                 ToNumbers(art.levels[i]),
-                                                 {kLevelPixels, kLevelPixels}, kNumberFontSize);
+        engine::Text& number =
+            PopupKit::AddText(numbers, "Number" + std::to_string(i + 1), "", ToWorld(art.levels[i]),
+                              Vec2{kLevelPixels, kLevelPixels} / kPpu, kNumberFontSize / kPpu);
         number.SetWrap(false);
         number.SetColor(PopupKit::kInk);
         number.GetGameObject().SetActive(false);

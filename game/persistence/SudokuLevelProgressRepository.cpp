@@ -22,12 +22,16 @@ bool BelongsTo(std::string_view board, std::string_view quiz) {
     return true;
 }
 
-// Holds no reference to the repository, which may be gone before the frames pass.
-engine::Task<> ClearAfterFrames(engine::PlayerPrefs& prefs, engine::TaskScheduler& scheduler) {
-    co_await scheduler.Frames(SudokuLevelProgressRepository::kClearDelayFrames);
+void DeleteSlot(engine::PlayerPrefs& prefs) {
     prefs.DeleteKey(SudokuLevelProgressRepository::kTimerKey);
     prefs.DeleteKey(SudokuLevelProgressRepository::kProgressKey);
     prefs.DeleteKey(SudokuLevelProgressRepository::kWrongGuessCounterKey);
+}
+
+// Holds no reference to the repository, which may be gone before the frames pass.
+engine::Task<> ClearAfterFrames(engine::PlayerPrefs& prefs, engine::TaskScheduler& scheduler) {
+    co_await scheduler.Frames(SudokuLevelProgressRepository::kClearDelayFrames);
+    DeleteSlot(prefs);
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ std::string SudokuLevelProgressRepository::LoadProgress(std::string_view quiz) {
         return board;
     engine::Log::Warning("SudokuLevelProgressRepository: the saved board '" + board +
                          "' does not belong to this level; discarded");
-    DeleteSlot();
+    DeleteSlot(prefs_);
     return {};
 }
 
@@ -68,12 +72,6 @@ void SudokuLevelProgressRepository::SaveWrongGuessCounter(int i) {
 
 engine::Task<> SudokuLevelProgressRepository::Clear() {
     return ClearAfterFrames(prefs_, scheduler_);
-}
-
-void SudokuLevelProgressRepository::DeleteSlot() {
-    prefs_.DeleteKey(kTimerKey);
-    prefs_.DeleteKey(kProgressKey);
-    prefs_.DeleteKey(kWrongGuessCounterKey);
 }
 
 }  // namespace game

@@ -38,8 +38,6 @@ public:
     engine::Task<> Clear();
 
 private:
-    void DeleteSlot();
-
     engine::PlayerPrefs& prefs_;
     engine::TaskScheduler& scheduler_;
 };

@@ -293,7 +293,8 @@ void OfflineSudokuGameplayScene::RegisterTemplates(engine::TemplateRegistry& reg
             {"حالا عدد آن خانه را از این صفحه کلید بزنید.",
              {0, (L::kPadUpperRow + L::kPadLowerRow) / 2},
              {0, 330}},
-            {"هر حدس اشتباه یک چراغ را روشن می‌کند. با پنج اشتباه مرحله "
+            {"هر حدس اشتباه یک چراغ را روشن می‌کند. با پنج اشتباه "
+             "مرحله "
              "را "
              "می‌بازید.",
              L::kLampsCentre,

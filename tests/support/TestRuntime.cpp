@@ -1,24 +1,11 @@
 #include "tests/support/TestRuntime.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/text/TextRenderer.h"
 
 namespace engine::testing {
 namespace {
-
-std::filesystem::path MakeDataFolder() {
-    static std::atomic<int> counter{0};
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("quorel-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 EngineHost::Options HostOptions(const std::filesystem::path& dataFolder,
                                 ManualFrameClock*& frameClock, ManualLocalClock*& localClock) {
@@ -49,9 +36,9 @@ T* Service(Runtime& runtime) {
 
 }  // namespace
 
-TestRuntime::TestRuntime() : dataFolder_(MakeDataFolder()) {
+TestRuntime::TestRuntime() {
     Log::SetStandardErrorEnabled(false);
-    host_ = std::make_unique<EngineHost>(HostOptions(dataFolder_, frameClock_, localClock_));
+    host_ = std::make_unique<EngineHost>(HostOptions(dataFolder_.path(), frameClock_, localClock_));
     Runtime& r = host_->GetRuntime();
     paths_ = Service<Paths>(r);
     reachability_ = static_cast<FakeReachability*>(Service<Reachability>(r));
@@ -73,8 +60,6 @@ TestRuntime::~TestRuntime() {
     softwareText_.reset();
     software_.reset();
     host_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
     Log::SetStandardErrorEnabled(true);
 }
 

@@ -23,6 +23,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 class SoftwareRenderer;
@@ -52,7 +53,7 @@ public:
     ManualFrameClock& frameClock() { return *frameClock_; }
     ManualLocalClock& localClock() { return *localClock_; }
     LogCapture& log() { return log_; }
-    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_.path(); }
     const Paths& paths() const { return *paths_; }
     FakeReachability& reachability() { return *reachability_; }
     RecordingIntents& intents() { return *intents_; }
@@ -96,7 +97,7 @@ public:
 
 private:
     LogCapture log_;
-    std::filesystem::path dataFolder_;
+    TempFolder dataFolder_;
     ManualFrameClock* frameClock_;
     ManualLocalClock* localClock_;
     std::unique_ptr<EngineHost> host_;

@@ -225,8 +225,7 @@ void Headwear(Svg& s, const Look& l) {
             s.Path(PathD().M(-44, -30).Q(-14, -62, 40, -42).Q(10, -40, -44, -18).Z(),
                    Ol(s, l.hairColour));
             const std::string rim = PathD().M(-62, 48).C(-80, -86, 80, -86, 62, 48);
-            s.Path(rim, Svg::Line(kBark, 24 + 2 * s.LineWidth()));
-            s.Path(rim, Svg::Line(c, 24));
+            Glyph(s, rim, 24, c);
             if (l.dots) {
                 for (int i = 0; i < 9; ++i) {
                     const double a = kPi * (1.05 + 0.9 * i / 8.0);
@@ -335,8 +334,7 @@ Sprite BodySprite(const Look& l) {
     for (double d : {-1.0, 1.0}) {
         const std::string arm =
             PathD().M(128 + 60 * d, 200).Q(128 + 86 * d, 250, 128 + 80 * d, 318);
-        s.Path(arm, Svg::Line(kBark, 30 + 2 * s.LineWidth()));
-        s.Path(arm, Svg::Line(l.outfit, 30));
+        Glyph(s, arm, 30, l.outfit);
         s.Circle(128 + 80 * d, 326, 14, s.Ol(l.skin));
     }
     s.Rect(114, 150, 28, 30, 8, s.Ol(Dark(l.skin, 0.1)));

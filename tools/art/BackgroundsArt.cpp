@@ -61,14 +61,7 @@ void GrassTufts(Svg& s, unsigned seed, double top, double bottom, int count, Rgb
     Rand r(seed);
     for (int i = 0; i < count; ++i) {
         const double x = r.Range(20, W - 20), y = r.Range(top, bottom);
-        s.Path(PathD()
-                   .M(x - 14, y)
-                   .Q(x - 12, y - 18, x - 18, y - 30)
-                   .Q(x - 4, y - 16, x, y - 36)
-                   .Q(x + 4, y - 16, x + 18, y - 28)
-                   .Q(x + 12, y - 16, x + 14, y)
-                   .Z(),
-               Svg::Fill(c));
+        GrassTuft(s, x, y, c);
     }
 }
 

@@ -73,4 +73,15 @@ void Acorn(Svg& s, double cx, double cy, double r) {
            Svg::Line(kBark, r * 0.16));
 }
 
+void GrassTuft(Svg& s, double x, double y, Rgb c) {
+    s.Path(PathD()
+               .M(x - 14, y)
+               .Q(x - 12, y - 18, x - 18, y - 30)
+               .Q(x - 4, y - 16, x, y - 36)
+               .Q(x + 4, y - 16, x + 18, y - 28)
+               .Q(x + 12, y - 16, x + 14, y)
+               .Z(),
+           Svg::Fill(c));
+}
+
 }  // namespace art

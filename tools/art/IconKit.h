@@ -1,5 +1,5 @@
 #pragma once
-// Small drawing helpers shared by the icon families.
+// Small drawing helpers shared by the sprite families.
 #include "tools/art/Sprite.h"
 #include "tools/art/Svg.h"
 
@@ -15,5 +15,7 @@ void Coin(Svg& s, double cx, double cy, double r);
 void Gem(Svg& s, double cx, double cy, double size);
 // An acorn, standing, centred at (cx, cy), about 2 * r tall.
 void Acorn(Svg& s, double cx, double cy, double r);
+// A tuft of grass standing on (x, y), about 36 px tall.
+void GrassTuft(Svg& s, double x, double y, Rgb c);
 
 }  // namespace art

@@ -8,34 +8,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "tools/art/Sprite.h"
 #include "tools/art/Svg.h"
+#include "tools/common/WriteIfChanged.h"
 
 namespace fs = std::filesystem;
 using namespace art;
+using tools::WriteIfChanged;
 
 namespace {
-
-bool WriteIfChanged(const fs::path& path, const std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        std::stringstream old;
-        old << in.rdbuf();
-        if (old.str() == text) {
-            return true;
-        }
-    }
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
-}
 
 std::string Quote(const std::string& s) {
     std::string q = "\"";

@@ -130,17 +130,6 @@ std::vector<Pt> TreeSpots(const std::vector<Pt>& path, int tile) {
     return trees;
 }
 
-void Tuft(Svg& s, double x, double y, Rgb c) {
-    s.Path(PathD()
-               .M(x - 14, y)
-               .Q(x - 12, y - 18, x - 18, y - 30)
-               .Q(x - 4, y - 16, x, y - 36)
-               .Q(x + 4, y - 16, x + 18, y - 28)
-               .Q(x + 12, y - 16, x + 14, y)
-               .Z(),
-           Svg::Fill(c));
-}
-
 void Flower(Svg& s, double x, double y, Rgb c) {
     for (int k = 0; k < 5; ++k) {
         const double a = k * 2 * kPi / 5;
@@ -233,7 +222,7 @@ Sprite Tile(int tile, TileLayout& layout) {
                   Svg::Fill(Light(kLeaf, 0.18)));
     }
     for (int i = 0; i < 70; ++i) {
-        Tuft(s, r.Range(30, W - 30), r.Range(50, H - 10), Dark(kLeaf, 0.14));
+        GrassTuft(s, r.Range(30, W - 30), r.Range(50, H - 10), Dark(kLeaf, 0.14));
     }
 
     const std::string d = CurvePath(controls);

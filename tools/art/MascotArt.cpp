@@ -185,6 +185,12 @@ void Paw(Svg& s, double x, double y, double r = 22) {
     s.Ellipse(x, y, r, r * 0.85, s.Ol(kFur));
 }
 
+// A furred arm along d: a bark outline under the fur.
+void FurArm(Svg& s, const std::string& d) {
+    s.Path(d, Svg::Line(kBark, 34));
+    s.Path(d, Svg::Line(kFur, 22));
+}
+
 void ArmsShape(Svg& s, Arms a) {
     switch (a) {
         case Arms::Acorn:
@@ -194,16 +200,14 @@ void ArmsShape(Svg& s, Arms a) {
             break;
         case Arms::Wave:
             Paw(s, 226, 384);
-            s.Path(PathD().M(320, 360).Q(360, 330, 368, 280), Svg::Line(kBark, 34));
-            s.Path(PathD().M(320, 360).Q(360, 330, 368, 280), Svg::Line(kFur, 22));
+            FurArm(s, PathD().M(320, 360).Q(360, 330, 368, 280));
             Paw(s, 370, 272);
             break;
         case Arms::Up:
             for (double d : {-1.0, 1.0}) {
                 const std::string arm =
                     PathD().M(256 + 62 * d, 340).Q(256 + 118 * d, 300, 256 + 128 * d, 230);
-                s.Path(arm, Svg::Line(kBark, 34));
-                s.Path(arm, Svg::Line(kFur, 22));
+                FurArm(s, arm);
                 Paw(s, 256 + 130 * d, 222);
             }
             break;
@@ -215,16 +219,14 @@ void ArmsShape(Svg& s, Arms a) {
             for (double d : {-1.0, 1.0}) {
                 const std::string arm =
                     PathD().M(256 + 70 * d, 330).Q(256 + 122 * d, 350, 256 + 84 * d, 400);
-                s.Path(arm, Svg::Line(kBark, 34));
-                s.Path(arm, Svg::Line(kFur, 22));
+                FurArm(s, arm);
                 Paw(s, 256 + 84 * d, 402, 20);
             }
             break;
         case Arms::Chin: {
             Paw(s, 292, 392);
             const std::string arm = PathD().M(196, 380).Q(168, 330, 196, 300);
-            s.Path(arm, Svg::Line(kBark, 34));
-            s.Path(arm, Svg::Line(kFur, 22));
+            FurArm(s, arm);
             Paw(s, 206, 296, 24);
             break;
         }
@@ -232,16 +234,14 @@ void ArmsShape(Svg& s, Arms a) {
             for (double d : {-1.0, 1.0}) {
                 const std::string arm =
                     PathD().M(256 + 70 * d, 330).Q(256 + 100 * d, 380, 256 + 112 * d, 418);
-                s.Path(arm, Svg::Line(kBark, 34));
-                s.Path(arm, Svg::Line(kFur, 22));
+                FurArm(s, arm);
                 s.Circle(256 + 112 * d, 420, 20, s.Ol(kFurDark));
             }
             break;
         case Arms::Brow: {
             Paw(s, 290, 386);
             const std::string arm = PathD().M(184, 350).Q(112, 290, 150, 170);
-            s.Path(arm, Svg::Line(kBark, 34));
-            s.Path(arm, Svg::Line(kFur, 22));
+            FurArm(s, arm);
             s.Begin("rotate(-12 190 150)");
             s.Ellipse(190, 150, 44, 17, s.Ol(kFur));
             s.End();

@@ -6,14 +6,14 @@
 // music/gameplay.wav (looked up by name, label "music") and catalog/sounds.json.
 // The output depends only on this program; WAV files it no longer makes are removed.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 
+#include "tools/common/WriteIfChanged.h"
 #include "tools/sfx/Clips.h"
 
 namespace fs = std::filesystem;
+using tools::WriteIfChanged;
 
 namespace sfx {
 
@@ -89,21 +89,6 @@ const char* const kEffectKeys[66] = {
 }  // namespace sfx
 
 namespace {
-
-bool WriteIfChanged(const fs::path& path, const std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        std::stringstream old;
-        old << in.rdbuf();
-        if (old.str() == bytes) {
-            return true;
-        }
-    }
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    return static_cast<bool>(out);
-}
 
 struct Entry {
     std::string key, label, path;

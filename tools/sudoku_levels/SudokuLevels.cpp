@@ -9,7 +9,7 @@
 //
 // A level: fill a grid by randomised backtracking, then empty its cells in a random order,
 // putting a digit back whenever the puzzle stops having a single solution.
-// Fixed seed, own generator: every run writes the same file.
+// Fixed seed: every run writes the same file.
 //
 // Usage: sudoku_levels <offline-word-game-levels.json> <sudoku-levels.json>
 
@@ -22,7 +22,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/common/SplitMix64.h"
+#include "tools/common/StoredLevels.h"
+
 namespace {
+
+using tools::Shuffle;
+using tools::SplitMix64;
 
 constexpr int kMostGivens = 42;
 constexpr int kFewestGivens = 24;
@@ -30,38 +36,6 @@ constexpr int kTries = 6;
 constexpr std::uint64_t kSeed = 0x51756F72656C0003;
 
 using Grid = std::array<std::uint8_t, 81>;  // 0 = empty, else the digit
-
-class SplitMix64 {
-public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-
-    // Uniform in [0, n): draws above the last whole multiple of n are thrown back.
-    std::uint64_t Below(std::uint64_t n) {
-        const std::uint64_t limit = UINT64_MAX - UINT64_MAX % n;
-        std::uint64_t draw = 0;
-        do {
-            draw = Next();
-        } while (draw >= limit);
-        return draw % n;
-    }
-
-private:
-    std::uint64_t state_;
-};
-
-template <typename T, std::size_t N>
-void Shuffle(std::array<T, N>& items, SplitMix64& random) {
-    for (std::size_t n = N; n > 1; --n) {
-        std::swap(items[n - 1], items[random.Below(n)]);
-    }
-}
 
 // Backtracking over bit masks of used digits, always at the cell with the fewest candidates.
 // Counts solutions up to `limit`; with a generator it tries digits in random order and keeps the
@@ -199,18 +173,6 @@ std::string Text(const Grid& grid) {
     return text;
 }
 
-std::size_t CountStoredLevels(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    const auto levels = nlohmann::json::parse(in);
-    if (!levels.is_array() || levels.empty()) {
-        throw std::runtime_error(path + " is not a JSON array of levels");
-    }
-    return levels.size();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,7 +181,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::size_t count = CountStoredLevels(argv[1]);
+        const std::size_t count = tools::CountStoredLevels(argv[1]);
         SplitMix64 random(kSeed);
         std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
         out << "[\n";

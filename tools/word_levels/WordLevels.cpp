@@ -38,12 +38,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/word_levels/Utf8.h"
+#include "engine/platform/Utf8.h"
+#include "tools/common/SplitMix64.h"
 
 namespace {
 
-using word_levels::DecodeUtf8;
-using word_levels::EncodeUtf8;
+using tools::SplitMix64;
 
 constexpr int kLevelCount = 1500;
 constexpr int kMinWheel = 3;
@@ -86,9 +86,11 @@ char32_t NormaliseLetter(char32_t cp) {
 
 // Normalised code points of a word that passes the letter and length filter, or nothing.
 bool ToPersianWord(std::string_view text, std::u32string& word) {
-    if (!DecodeUtf8(text, word)) {
+    // Strict: a damaged dictionary line is dropped instead of turning into a wrong word.
+    if (!engine::IsValidUtf8(text)) {
         return false;
     }
+    word = engine::DecodeUtf8(text);
     for (char32_t& cp : word) {
         cp = NormaliseLetter(cp);
         if (LetterSlot(cp) < 0) {
@@ -131,23 +133,6 @@ Counts Union(const Counts& a, const Counts& b) {
     }
     return out;
 }
-
-// Small fixed-seed generator (SplitMix64), so the output does not depend on the standard
-// library's distributions.
-class SplitMix64 {
-public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-
-private:
-    std::uint64_t state_;
-};
 
 struct Word {
     std::string text;  // UTF-8, as the dictionary spells it
@@ -234,7 +219,7 @@ Pool ReadPool(const std::string& path, const std::set<std::u32string>& dictionar
                 continue;
             }
             Word w;
-            w.text = EncodeUtf8(word);
+            w.text = engine::EncodeUtf8(word);
             w.codePoints = word;
             w.length = static_cast<int>(word.size());
             w.counts = CountLetters(word);

@@ -8,6 +8,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/render/PixelProbe.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -17,28 +18,17 @@ using test_pixels::Rgba;
 
 const std::string kHalves = QUOREL_RENDER_FIXTURES "/halves.svg";
 
-class TempDir {
-public:
-    TempDir() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("render-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    std::string Write(const std::string& name, const std::string& content) const {
-        const std::string file = (path_ / name).string();
-        std::ofstream(file) << content;
-        return file;
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
+using engine::testing::TempFolder;
 
-private:
-    std::filesystem::path path_;
-};
+// Writes a file into the folder; its path as Sprite::Load takes it.
+std::string Write(const TempFolder& dir, const std::string& name, const std::string& content) {
+    const std::string file = (dir.path() / name).string();
+    std::ofstream(file) << content;
+    return file;
+}
 
 TEST(SpriteTest, NativeSizeComesFromTheViewBox) {
-    TempDir dir;
+    const TempFolder dir;
     const struct {
         const char* name;
         std::string svg;
@@ -56,7 +46,7 @@ TEST(SpriteTest, NativeSizeComesFromTheViewBox) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Sprite sprite = Sprite::Load(dir.Write("s.svg", c.svg));
+        const Sprite sprite = Sprite::Load(Write(dir, "s.svg", c.svg));
         ASSERT_TRUE(sprite.IsValid());
         EXPECT_EQ(sprite.NativeSize(), c.size);
         EXPECT_EQ(sprite.Pivot(), (Vec2{0.5f, 0.5f}));
@@ -64,14 +54,14 @@ TEST(SpriteTest, NativeSizeComesFromTheViewBox) {
 }
 
 TEST(SpriteTest, UnreadableFilesGiveAnEmptySpriteAndALogLine) {
-    TempDir dir;
+    const TempFolder dir;
     LogCapture log;
     Log::SetStandardErrorEnabled(false);
     const std::string files[] = {
-        dir.File("missing.svg"),
-        dir.Write("nosize.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"/>)"),
-        dir.Write("broken.svg", "<svg"),
-        dir.Write("broken.png", "not a png"),
+        (dir.path() / "missing.svg").string(),
+        Write(dir, "nosize.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"/>)"),
+        Write(dir, "broken.svg", "<svg"),
+        Write(dir, "broken.png", "not a png"),
     };
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
@@ -201,8 +191,8 @@ TEST(SpriteTest, TintMultipliesColourAndAlpha) {
 }
 
 TEST(SpriteTest, PngFramesRoundTrip) {
-    TempDir dir;
-    const std::string file = dir.File("frame.png");
+    const TempFolder dir;
+    const std::string file = (dir.path() / "frame.png").string();
     {
         SoftwareRenderer renderer(108, 192);
         renderer.BeginFrame(Color{0, 1, 0, 1});

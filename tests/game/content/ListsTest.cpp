@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Utf8.h"
 #include "game/core/Progression.h"
 #include "tests/game/content/ContentFiles.h"
 
@@ -305,9 +306,8 @@ TEST(ContentTexts, UsePersianLetterForms) {
         std::vector<std::string> texts;
         CollectTexts(asset, texts);
         for (const auto& text : texts) {
-            std::u32string cps;
-            ASSERT_TRUE(content_test::DecodeUtf8(text, cps)) << text;
-            EXPECT_EQ(cps.find_first_of(U"\u064A\u0643"), std::u32string::npos)
+            ASSERT_TRUE(engine::IsValidUtf8(text)) << text;
+            EXPECT_EQ(engine::DecodeUtf8(text).find_first_of(U"\u064A\u0643"), std::u32string::npos)
                 << text << ": Arabic yeh or kaf";
         }
     }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Utf8.h"
 #include "tests/game/content/ContentFiles.h"
 
 namespace {
 
-using content_test::DecodeUtf8;
 using content_test::LoadContent;
 
 // The Persian letters an answer may hold; آ is shown as itself and typed as ا.
@@ -45,10 +45,10 @@ std::string LevelFault(const std::string& entry, LevelShape& shape) {
     std::map<char32_t, std::size_t> wheel;
     shape = {};
     for (const auto& answer : answers) {
-        std::u32string letters;
-        if (!DecodeUtf8(answer, letters)) {
+        if (!engine::IsValidUtf8(answer)) {
             return "not UTF-8";
         }
+        std::u32string letters = engine::DecodeUtf8(answer);
         if (letters.size() < 2) {
             return "answer \"" + answer + "\" is shorter than two letters";
         }

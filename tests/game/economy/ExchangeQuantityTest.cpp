@@ -47,10 +47,8 @@ TEST(ExchangeQuantityTest, ExchangeChecksZeroFirstThenTheBalance) {
         EExchangeResult result;
     };
     const Case cases[] = {
-        {0, 0, EExchangeResult::CannotBeZero},
-        {0, 100000, EExchangeResult::CannotBeZero},
-        {2, 539, EExchangeResult::NotEnoughCoin},
-        {2, 540, EExchangeResult::Done},
+        {0, 0, EExchangeResult::CannotBeZero},    {0, 100000, EExchangeResult::CannotBeZero},
+        {2, 539, EExchangeResult::NotEnoughCoin}, {2, 540, EExchangeResult::Done},
         {2, 600, EExchangeResult::Done},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,8 @@
 #include "game/economy/ItemGoldShop.h"
 #include "game/economy/ListGoldShop.h"
 #include "game/economy/PopupShop.h"
-#include "game/economy/ShopButtons.h"
 #include "game/economy/PrizePopups.h"
+#include "game/economy/ShopButtons.h"
 #include "game/economy/UiSyncExchange.h"
 #include "game/economy/ZubManager.h"
 #include "game/game_server/IGetShopExternalService.h"
@@ -106,7 +106,9 @@ struct ShopRig {
     }
 };
 
-void BuildShop(engine::GameObject& canvas) { PopupShop::Build(canvas); }
+void BuildShop(engine::GameObject& canvas) {
+    PopupShop::Build(canvas);
+}
 
 const std::vector<std::string> kShippedSkus = {"coins300",  "coins800",   "coins2000",
                                                "coins5000", "coins12000", "coins30000"};

@@ -16,7 +16,9 @@ const std::string kQuiz =
 const std::string kAnswer =
     "924651873765384219318927645186579432493218567572463198851736924247195386639842751";
 
-SudokuBoard Level() { return *SudokuBoard::FromLevel(kQuiz, kAnswer); }
+SudokuBoard Level() {
+    return *SudokuBoard::FromLevel(kQuiz, kAnswer);
+}
 
 std::string With(std::string text, int cell, char c) {
     text[cell] = c;
@@ -187,8 +189,8 @@ TEST(SudokuRulesTest, TimerTextIsATimeSpan) {
         int seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "00:00:00"},       {1, "00:00:01"},        {65, "00:01:05"},
-                          {3599, "00:59:59"},    {86399, "23:59:59"},    {86400, "1.00:00:00"},
+    const Case cases[] = {{0, "00:00:00"},       {1, "00:00:01"},     {65, "00:01:05"},
+                          {3599, "00:59:59"},    {86399, "23:59:59"}, {86400, "1.00:00:00"},
                           {90061, "1.01:01:01"}, {-65, "-00:01:05"}};
     for (const Case& c : cases)
         EXPECT_EQ(SudokuRules::FormatTimer(c.seconds), c.text) << c.seconds;

@@ -212,6 +212,26 @@ TEST(SudokuRulesPlayTest, ContinuingForExactlyTheCostKeepsTheBoardAndTheTimeSave
     EXPECT_GE(s.Prefs().GetInt(SudokuRig::Repository::kTimerKey), stoppedAt);
 }
 
+TEST(SudokuRulesPlayTest, ReplayAfterADefeatStartsTheSameLevelAfresh) {
+    SudokuRig s;
+    s.Start(5, 5);
+    const std::string quiz = s.Model().QuizText();
+    const int solved = s.EmptyCells()[0];
+    s.Guess(solved, s.Model().Answer(solved));
+    s.Lose();
+    s.TapDefeatButton("Replay");
+    ASSERT_TRUE(s.test.RunUntil([&] {
+        ListCell* board = s.game.Find<ListCell>();
+        return board != nullptr && board != s.board && board->IsLoaded();
+    }));
+    s.board = s.game.Find<ListCell>();
+    s.test.Advance(0.15);
+    EXPECT_EQ(s.Model().ProgressText(), quiz);
+    EXPECT_EQ(s.LitLamps(), 0);
+    EXPECT_FALSE(Shown(s.Defeat()));
+    EXPECT_LE(s.Clock().Counter, 2);
+}
+
 TEST(SudokuRulesPlayTest, TooLittleForTheContinueOpensTheShop) {
     SudokuRig s;
     s.Start();
@@ -364,8 +384,8 @@ TEST(SudokuRulesPlayTest, WinningPaysOnlyTheNewestLevel) {
         EXPECT_EQ(s.Gem().Quantity(), gems + c.gems);
         EXPECT_EQ(ProgressionManager::Get(Progression::OFFLINE_SUDOKU_LEVEL),
                   paid ? c.counter + 1 : c.counter);
-        const bool gainedXp = XpManager::Ins().GetQuantity() == xp + 10 ||
-                              XpManager::Ins().GetMaxXp() > maxXp;
+        const bool gainedXp =
+            XpManager::Ins().GetQuantity() == xp + 10 || XpManager::Ins().GetMaxXp() > maxXp;
         EXPECT_EQ(gainedXp, paid);
         EXPECT_EQ(s.Clock().shouldCount, !paid);
         EXPECT_EQ(s.Prefs().HasKey(SudokuRig::Repository::kProgressKey), !paid);

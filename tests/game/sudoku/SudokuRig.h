@@ -75,7 +75,9 @@ public:
         }
         return cells;
     }
-    char WrongDigitFor(int cell) { return static_cast<char>('1' + (Model().Answer(cell) - '0') % 9); }
+    char WrongDigitFor(int cell) {
+        return static_cast<char>('1' + (Model().Answer(cell) - '0') % 9);
+    }
     int GivenCell() {
         for (int i = 0; i < SudokuBoard::kCellCount; ++i) {
             if (Model().IsGiven(i))
