@@ -1,11 +1,18 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/runtime/Runtime.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiTextService.h"
 
 namespace engine {
+namespace {
+// Past this a glyph texture only costs memory: nothing on a phone is that tall.
+constexpr float kLargestFontPixels = 512;
+}  // namespace
 
 Text::Text() {
     SetColor(Color::White());
@@ -34,9 +41,14 @@ void Text::Draw(const UiDrawContext& context) {
     if (style.color.a <= 0 || style.font.file.empty())
         return;
     Quad box = QuadOf(GetTransform(), context.view);
-    // Through a world camera, lay the text out at the size it shows at, so it
-    // stays sharp; a transform's own scale (a tween) only stretches the block.
-    if (const float k = context.view.scale; k != 1 && k > 0) {
+    // Lay the text out at the size it shows at (through a world camera and the
+    // scales above it, such as a world canvas's), so it stays sharp and its
+    // texture small; the text's own scale (a tween) only stretches the block.
+    const Transform* parent = GetTransform().Parent();
+    const Vec2 inherited = parent != nullptr ? parent->LossyScale() : Vec2{1, 1};
+    float k = context.view.scale * std::max(std::abs(inherited.x), std::abs(inherited.y));
+    if (k > 0 && style.size * k > kLargestFontPixels) k = kLargestFontPixels / style.size;
+    if (k != 1 && k > 0) {
         style.size *= k;
         style.outlineWidth *= k;
         box.size = box.size * k;
