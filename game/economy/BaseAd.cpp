@@ -9,6 +9,24 @@
 #include "game/core/Observer/VexaObserver.h"
 
 namespace game {
+namespace {
+
+void FireOpening(const std::string&) {
+    Observer::VexaObserver::Fire(Ads::Consts::EVENT_NAME_ON_AD_OPENING);
+}
+
+// Both kinds of ad keep the network's handle once it answers.
+template <class Ad>
+engine::AdNetwork::Response MarkLoaded(engine::Ref<Ad> self) {
+    return [self](const std::string& response, const std::string&) {
+        if (auto* ad = self.Get()) {
+            ad->responseId = response;
+            ad->isLoaded = true;
+        }
+    };
+}
+
+}  // namespace
 
 engine::AdNetwork* BaseAd::Network() const {
     auto* network = GetRuntime().Services().TryGet<engine::AdNetwork>();
@@ -21,6 +39,23 @@ void BaseAd::Discard() {
     if (_typeCollection != nullptr)
         _typeCollection->Remove(*this);
     GetGameObject().Destroy();
+}
+
+// The network's callbacks may come after the ad is gone; each holds a weak handle.
+
+std::function<void(const std::string&)> BaseAd::DiscardCallback() {
+    return [self = engine::Ref<BaseAd>(this)](const std::string&) {
+        if (auto* ad = self.Get())
+            ad->Discard();
+    };
+}
+
+std::function<void(const std::string&)> BaseAd::CloseCallback() {
+    return [self = engine::Ref<BaseAd>(this)](const std::string&) {
+        Observer::VexaObserver::Fire(Ads::Consts::EVENT_NAME_ON_AD_CLOSED);
+        if (auto* ad = self.Get())
+            ad->Discard();
+    };
 }
 
 void BaseAdTypeCollection::Request(engine::GameObject& parent, EAdType type,
@@ -46,25 +81,12 @@ void BaseAdTypeCollection::Remove(const BaseAd& ad) {
     std::erase_if(Ads, [&](const engine::Ref<BaseAd>& held) { return held.Raw() == &ad; });
 }
 
-// The network's callbacks may come after the ad is gone; each holds a weak handle.
-
 void TapsellPlusRewardedVideoAd::RequestToLoad(std::string adId) {
     engine::AdNetwork* network = Network();
     if (network == nullptr)
         return;
-    const engine::Ref<TapsellPlusRewardedVideoAd> self(this);
-    network->RequestRewardedVideo(
-        adId,
-        [self](const std::string& response, const std::string&) {
-            if (auto* ad = self.Get()) {
-                ad->responseId = response;
-                ad->isLoaded = true;
-            }
-        },
-        [self](const std::string&) {
-            if (auto* ad = self.Get())
-                ad->Discard();
-        });
+    network->RequestRewardedVideo(adId, MarkLoaded(engine::Ref<TapsellPlusRewardedVideoAd>(this)),
+                                  DiscardCallback());
 }
 
 void TapsellPlusRewardedVideoAd::Show(std::function<void()> onSuccess,
@@ -75,43 +97,20 @@ void TapsellPlusRewardedVideoAd::Show(std::function<void()> onSuccess,
             onFailure();
         return;
     }
-    const engine::Ref<TapsellPlusRewardedVideoAd> self(this);
-    network->ShowRewardedVideo(
-        responseId, {[](const std::string&) {
-                         Observer::VexaObserver::Fire(Ads::Consts::EVENT_NAME_ON_AD_OPENING);
-                     },
-                     [onSuccess](const std::string&) {
-                         if (onSuccess)
-                             onSuccess();
-                     },
-                     [self](const std::string&) {
-                         Observer::VexaObserver::Fire(Ads::Consts::EVENT_NAME_ON_AD_CLOSED);
-                         if (auto* ad = self.Get())
-                             ad->Discard();
-                     },
-                     [self](const std::string&) {
-                         if (auto* ad = self.Get())
-                             ad->Discard();
-                     }});
+    network->ShowRewardedVideo(responseId, {FireOpening,
+                                            [onSuccess](const std::string&) {
+                                                if (onSuccess)
+                                                    onSuccess();
+                                            },
+                                            CloseCallback(), DiscardCallback()});
 }
 
 void TapsellPlusInterstitialAd::RequestToLoad(std::string adId) {
     engine::AdNetwork* network = Network();
     if (network == nullptr)
         return;
-    const engine::Ref<TapsellPlusInterstitialAd> self(this);
-    network->RequestInterstitial(
-        adId,
-        [self](const std::string& response, const std::string&) {
-            if (auto* ad = self.Get()) {
-                ad->responseId = response;
-                ad->isLoaded = true;
-            }
-        },
-        [self](const std::string&) {
-            if (auto* ad = self.Get())
-                ad->Discard();
-        });
+    network->RequestInterstitial(adId, MarkLoaded(engine::Ref<TapsellPlusInterstitialAd>(this)),
+                                 DiscardCallback());
 }
 
 void TapsellPlusInterstitialAd::Show(std::function<void()>, std::function<void()> onFailure) {
@@ -121,20 +120,7 @@ void TapsellPlusInterstitialAd::Show(std::function<void()>, std::function<void()
             onFailure();
         return;
     }
-    const engine::Ref<TapsellPlusInterstitialAd> self(this);
-    network->ShowInterstitial(
-        responseId, {[](const std::string&) {
-                         Observer::VexaObserver::Fire(Ads::Consts::EVENT_NAME_ON_AD_OPENING);
-                     },
-                     [self](const std::string&) {
-                         Observer::VexaObserver::Fire(Ads::Consts::EVENT_NAME_ON_AD_CLOSED);
-                         if (auto* ad = self.Get())
-                             ad->Discard();
-                     },
-                     [self](const std::string&) {
-                         if (auto* ad = self.Get())
-                             ad->Discard();
-                     }});
+    network->ShowInterstitial(responseId, {FireOpening, CloseCallback(), DiscardCallback()});
 }
 
 }  // namespace game

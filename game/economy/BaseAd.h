@@ -32,6 +32,10 @@ protected:
     engine::AdNetwork* Network() const;
     // Leaves the collection and destroys its object.
     void Discard();
+    // Network callbacks that outlive the ad safely: one discards it, the other also
+    // announces the ad closed first.
+    std::function<void(const std::string&)> DiscardCallback();
+    std::function<void(const std::string&)> CloseCallback();
 };
 
 // The ads of one kind: those requested, and the zone ids taken in turn.

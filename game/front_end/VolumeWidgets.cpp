@@ -18,6 +18,26 @@ void ShowSprites(const std::vector<SpriteImageModel>& models, bool on) {
     }
 }
 
+// The slider and the toggle of either player write its volume on every change;
+// the player is held weakly, as the widget may outlive it.
+template <class Player>
+void BindSlider(engine::Slider& slider, const engine::Ref<Player>& player, float volume) {
+    slider.SetValueWithoutNotify(volume);
+    slider.OnValueChanged().AddListener([player](float value) {
+        if (player)
+            player->SetVolume(value);
+    });
+}
+
+template <class Player>
+void BindToggle(engine::Toggle& toggle, const engine::Ref<Player>& player, float volume) {
+    toggle.SetIsOnWithoutNotify(volume > 0);
+    toggle.OnValueChanged().AddListener([player](bool on) {
+        if (player)
+            player->SetVolume(on ? 1.0f : 0.0f);
+    });
+}
+
 }  // namespace
 
 void VexaSfxImageToggle::Inject(engine::Resolver& resolver) {
@@ -46,11 +66,7 @@ void VexaSfxSlider::Inject(engine::Resolver& resolver) {
 void VexaSfxSlider::Awake() {
     if (!_slider || !vexaSfx_)
         return;
-    _slider->SetValueWithoutNotify(vexaSfx_->Volume());
-    _slider->OnValueChanged().AddListener([sfx = vexaSfx_](float value) {
-        if (sfx)
-            sfx->SetVolume(value);
-    });
+    BindSlider(*_slider, vexaSfx_, vexaSfx_->Volume());
 }
 
 void VexaSfxToggle::Inject(engine::Resolver& resolver) {
@@ -60,11 +76,7 @@ void VexaSfxToggle::Inject(engine::Resolver& resolver) {
 void VexaSfxToggle::Awake() {
     if (!_toggle || !vexaSfx_)
         return;
-    _toggle->SetIsOnWithoutNotify(vexaSfx_->Volume() > 0);
-    _toggle->OnValueChanged().AddListener([sfx = vexaSfx_](bool on) {
-        if (sfx)
-            sfx->SetVolume(on ? 1.0f : 0.0f);
-    });
+    BindToggle(*_toggle, vexaSfx_, vexaSfx_->Volume());
 }
 
 void VexaMusicImageToggle::Inject(engine::Resolver& resolver) {
@@ -98,11 +110,7 @@ void VexaMusicSlider::Inject(engine::Resolver& resolver) {
 void VexaMusicSlider::Awake() {
     if (!_slider || !vexaMusic_)
         return;
-    _slider->SetValueWithoutNotify(VexaMusic::Volume);
-    _slider->OnValueChanged().AddListener([music = vexaMusic_](float value) {
-        if (music)
-            music->SetVolume(value);
-    });
+    BindSlider(*_slider, vexaMusic_, VexaMusic::Volume);
 }
 
 void VexaMusicToggle::Inject(engine::Resolver& resolver) {
@@ -112,11 +120,7 @@ void VexaMusicToggle::Inject(engine::Resolver& resolver) {
 void VexaMusicToggle::Awake() {
     if (!_toggle || !vexaMusic_)
         return;
-    _toggle->SetIsOnWithoutNotify(VexaMusic::Volume > 0);
-    _toggle->OnValueChanged().AddListener([music = vexaMusic_](bool on) {
-        if (music)
-            music->SetVolume(on ? 1.0f : 0.0f);
-    });
+    BindToggle(*_toggle, vexaMusic_, VexaMusic::Volume);
 }
 
 }  // namespace game

@@ -154,7 +154,7 @@ struct ProfileRig {
 };
 
 TEST(ProfileNicknameChanger, ASubmittedNicknameIsStoredConfirmedAndRedrawn) {
-    for (const std::string typed : {std::string("گرگ"), std::string(""), std::string("علی\nرضا")}) {
+    for (const std::string& typed : {std::string("گرگ"), std::string(""), std::string("علی\nرضا")}) {
         SCOPED_TRACE(typed);
         ProfileRig rig;
         FrontEndTestRuntime& f = rig.f;
@@ -207,8 +207,9 @@ TEST(RePresenterManager, AnswersWithItsNoticesAndKeepsTheFormOpen) {
         f.test.Advance(0.5);
         auto& message = f.Resolve<PopupMessage>();
         EXPECT_EQ(message.IsOpened, c.notice.has_value());
-        if (c.notice)
+        if (c.notice) {
             EXPECT_EQ(message.messageText->GetText(), *c.notice);
+        }
         EXPECT_TRUE(input.IsOpened);
     }
 }

@@ -133,7 +133,7 @@ TEST(Conn, MissingSeedBuildsTheDatabaseFromTheSchema) {
     TestRuntime t;
     testing::TempFolder emptyPackage;
     t.runtime().Services().Add(
-        std::make_shared<engine::Paths>(t.dataFolder(), emptyPackage.Path()));
+        std::make_shared<engine::Paths>(t.dataFolder(), emptyPackage.path()));
     Conn& conn = StartConn(t);
     t.Step();
     EXPECT_TRUE(
@@ -160,7 +160,7 @@ TEST(Conn, WritesSurviveAQuitAndTheNextStart) {
     testing::TempFolder data;
     {
         TestRuntime t;
-        t.runtime().Services().Add(std::make_shared<engine::Paths>(data.Path(), QUOREL_ASSETS_DIR));
+        t.runtime().Services().Add(std::make_shared<engine::Paths>(data.path(), QUOREL_ASSETS_DIR));
         Conn& conn = StartConn(t);
         t.Step();
         ExpectUsable(conn);
@@ -173,7 +173,7 @@ TEST(Conn, WritesSurviveAQuitAndTheNextStart) {
         EXPECT_THROW(ProgressionManager::Get("PlayingOnline"), std::logic_error);
     }
     TestRuntime t;
-    t.runtime().Services().Add(std::make_shared<engine::Paths>(data.Path(), QUOREL_ASSETS_DIR));
+    t.runtime().Services().Add(std::make_shared<engine::Paths>(data.path(), QUOREL_ASSETS_DIR));
     Conn& conn = StartConn(t);
     t.Step();
     ASSERT_TRUE(conn.IsDbInitialized());
@@ -202,7 +202,7 @@ TEST(Conn, ProjectContainerMakesTheDatabaseServicesAtStart) {
 // random moment; whatever it left, the next start must work.
 TEST(Conn, KillDuringTheFirstCopyLeavesAGameThatStarts) {
     testing::TempFolder data;
-    const fs::path target = data / "Quorel.db";
+    const fs::path target = data.path() / "Quorel.db";
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         fs::remove(target);
@@ -223,7 +223,7 @@ TEST(Conn, KillDuringTheFirstCopyLeavesAGameThatStarts) {
         ::waitpid(child, &status, 0);
 
         TestRuntime t;
-        t.runtime().Services().Add(std::make_shared<engine::Paths>(data.Path(), QUOREL_ASSETS_DIR));
+        t.runtime().Services().Add(std::make_shared<engine::Paths>(data.path(), QUOREL_ASSETS_DIR));
         Conn& conn = StartConn(t);
         EXPECT_TRUE(t.RunUntil([&] { return conn.IsDbInitialized(); }, 2));
         ExpectUsable(conn);

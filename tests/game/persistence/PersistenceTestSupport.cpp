@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <stdexcept>
 
 #include "game/persistence/DatabaseFile.h"
@@ -49,19 +47,6 @@ const std::vector<std::string>& ExpectedCreateTexts() {
         "Status TEXT );",
     };
     return texts;
-}
-
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("quorel-persistence-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 std::filesystem::path ShippedSeed() {
@@ -113,7 +98,7 @@ void RawExec(const std::filesystem::path& file, const std::string& sql) {
     }
 }
 
-GameDatabase::GameDatabase() : file_(folder_ / "Quorel.db") {
+GameDatabase::GameDatabase() : file_(folder_.path() / "Quorel.db") {
     if (const auto error = DatabaseFile::CopySeed(ShippedSeed(), file_))
         ADD_FAILURE() << *error;
     Reopen();

@@ -7,25 +7,14 @@
 
 #include "game/persistence/SqliteConnection.h"
 #include "game/persistence/VexaLite.h"
+#include "tests/support/TempFolder.h"
 
 namespace game::testing {
 
 // The create texts of the six tables, in seed order, exactly as the game writes them.
 const std::vector<std::string>& ExpectedCreateTexts();
 
-// A folder of its own under the temp folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using engine::testing::TempFolder;
 
 // The seed database the game ships.
 std::filesystem::path ShippedSeed();

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 TEST(ProgressFile, TheLastOfManyQuickSavesIsWhatTheFileHolds) {
     testing::TempFolder folder;
-    const fs::path path = folder / "progress.json";
+    const fs::path path = folder.path() / "progress.json";
     {
         ProgressFile file(path);
         for (int i = 0; i <= 500; ++i)
@@ -26,7 +26,7 @@ TEST(ProgressFile, TheLastOfManyQuickSavesIsWhatTheFileHolds) {
     }  // the destructor waits for the pending write
     EXPECT_EQ(engine::ReadWholeFile(path), "[501]");
     // Only the file itself: no temporary file is left behind.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
 TEST(ProgressFile, LoadTellsMissingUsableAndSetAsideApart) {
@@ -45,7 +45,7 @@ TEST(ProgressFile, LoadTellsMissingUsableAndSetAsideApart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TempFolder folder;
-        const fs::path path = folder / "progress.json";
+        const fs::path path = folder.path() / "progress.json";
         if (c.content)
             engine::WriteFileAtomically(path, *c.content);
         engine::LogCapture log;
@@ -72,7 +72,7 @@ TEST(ProgressFile, LoadTellsMissingUsableAndSetAsideApart) {
 
 TEST(ProgressFile, AFailedWriteIsLoggedAndTheNextSaveTriesAgain) {
     testing::TempFolder folder;
-    const fs::path path = folder / "missing-folder" / "progress.json";
+    const fs::path path = folder.path() / "missing-folder" / "progress.json";
     engine::LogCapture log;
     ProgressFile file(path);
     file.Save("[1]");

@@ -83,7 +83,7 @@ SavedData WithDatabase(const std::string& statements) {
 
 void ExecuteOn(SavedData& saved, const std::string& statements) {
     TempFolder folder;
-    const fs::path file = folder / "Quorel.db";
+    const fs::path file = folder.path() / "Quorel.db";
     engine::WriteFileAtomically(file, saved.files.at("Quorel.db"));
     RawExec(file, statements);
     saved.files["Quorel.db"] = *engine::ReadWholeFile(file);

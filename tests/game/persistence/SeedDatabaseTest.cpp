@@ -112,11 +112,11 @@ TEST(SeedDatabase, SeedBuilderReproducesTheShippedFile) {
     engine::LogCapture log;
     engine::Log::SetStandardErrorEnabled(false);
     testing::TempFolder folder;
-    const auto built = folder / "Quorel.db";
+    const auto built = folder.path() / "Quorel.db";
     ASSERT_TRUE(Migrations::Migrate(built));
     EXPECT_EQ(Dump(built), Dump(testing::ShippedSeed()));
     // Nothing is left beside the result.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
     // A second run replaces the file whole.

@@ -117,8 +117,9 @@ TEST(JudgingSceneTest, EachVerdictHasItsEventSoundAndReveal) {
         }
         EXPECT_EQ(revealed, c.revealed);
         EXPECT_EQ(!rig.ExtraWords().asked.empty(), c.askedExtra);
-        if (c.askedExtra)
+        if (c.askedExtra) {
             EXPECT_EQ(rig.ExtraWords().asked.back(), LetterFolding::Fold(c.guess));
+        }
     }
 }
 

@@ -223,8 +223,9 @@ TEST(OfflineVictoryTest, TheNewestLevelPaysItsPrizesAndSeasonPrizesAnOlderOneOnl
             EXPECT_EQ(prize.SeasonPrizeZub->GetText(), c.seasonZub);
             EXPECT_EQ(prize.SeasonPrizeGem->GetText(), c.seasonGem);
         }
-        if (c.quote)
+        if (c.quote) {
             EXPECT_FALSE(prize.MotivationalQuote->GetText().empty());
+        }
         // Every shown victory counts for the ad pacing.
         run.test.Advance(0.6);
         EXPECT_EQ(run.test.prefs().GetInt(BannerAdShower::LevelCounterKey), 1);
