@@ -1,6 +1,7 @@
 // A typical frame of the game's interface in the software renderer at the
-// full 1080x1920: 50 sprites, 20 labels already in the text cache and a
-// 30-point swipe line. Reported in milliseconds per frame.
+// full 1080x1920 and at the window's default 540x960: 50 sprites, most of them
+// turned, 20 labels already in the text cache and a 30-point swipe line.
+// Reported in milliseconds per frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,7 +20,7 @@ constexpr int kLabels = 20;
 constexpr int kLinePoints = 30;
 
 struct Frame {
-    Frame() : renderer(1080, 1920), text(renderer) {
+    Frame(int width, int height) : renderer(width, height), text(renderer) {
         sprite = Sprite::Load(QUOREL_RENDER_FIXTURES "/halves.svg");
         style.font = {QUOREL_ASSETS_DIR "/fonts/NotoSansArabic-Regular.ttf",
                       {QUOREL_ASSETS_DIR "/fonts/NotoSans-Regular.ttf"}};
@@ -56,13 +57,13 @@ struct Frame {
 };
 
 void BM_TypicalFrame(benchmark::State& state) {
-    Frame frame;
+    Frame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     frame.Draw();  // fill the sprite and text caches, as after the first frame of a scene
     for (auto _ : state) {
         frame.Draw();
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_TypicalFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypicalFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace engine {
 struct Mesh {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    // Work space of the Append functions, kept between calls to save allocations.
+    std::vector<Vec2> work1;
+    std::vector<Vec2> work2;
 
     void Clear() {
         vertices.clear();
@@ -28,6 +31,23 @@ struct Mesh {
 
 // A convex outline in either winding; repeated points are ignored.
 void AppendConvexPolygon(Mesh& mesh, std::span<const Vec2> outline, SDL_Color color);
+
+// The feather of a convex outline alone: a ring of solid points half a pixel
+// inside the edge, each followed by a clear one half a pixel outside, joined by
+// the feather's quads. Returns the index of the ring's first vertex, or -1
+// (adding nothing) when the outline has no area.
+int AppendFeatherRing(Mesh& mesh, std::span<const Vec2> outline, SDL_Color color);
+// Fills the inside of the ring that starts at vertex `first` as one fan.
+void AppendRingFan(Mesh& mesh, int first);
+
+// Splits the inside of a convex polygon whose points lie on whole pixels into a
+// cross of up to three axis-aligned rectangles, added to `rects`, and the four
+// corners beyond it, added to `mesh` as triangles of `color`. Every cut runs along
+// a straight side or through a corner of the polygon, so the pieces tile it with
+// no seam. False, adding nothing, when the polygon has no vertical and horizontal
+// sides to hang a cross on. `polygon` must not be the mesh's work space.
+bool AppendCross(Mesh& mesh, std::span<const Vec2> polygon, SDL_Color color,
+                 std::vector<SDL_Rect>& rects);
 
 // A line through `points`, `halfWidth` pixels each side, with round joins and
 // round ends; one point draws a dot. Only the outer side of each join gets

@@ -18,4 +18,20 @@ SurfacePtr MakeSurface(int width, int height) {
     return surface;
 }
 
+bool IsOpaque(SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockSurface(&surface) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w && opaque; ++x) {
+            opaque = (row[x] >> 24) == 0xff;
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 }  // namespace engine

@@ -15,4 +15,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // straight alpha). Null with a log line when SDL cannot allocate it.
 SurfacePtr MakeSurface(int width, int height);
 
+// Every pixel has full alpha. False for any format but the engine's own.
+bool IsOpaque(SDL_Surface& surface);
+
 }  // namespace engine

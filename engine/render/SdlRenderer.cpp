@@ -22,20 +22,31 @@ Vec2 Clockwise(float radians) {
     return {std::sin(radians), std::cos(radians)};
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+Uint32 ToArgb(SDL_Color c) {
+    return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<RenderDevice> device, Vec2 referenceSize)
     : Renderer(Viewport(referenceSize, 1, 1)),
       device_(std::move(device)),
       referenceSize_(referenceSize),
-      textures_([this](SDL_Surface& pixels) { return CreateTexture(pixels); }) {
+      textures_([this](SDL_Surface& pixels) { return CreateTexture(pixels); }),
+      scaledCopies_(device_),
+      solid_(device_) {
     SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(Native(), &width, &height);
     SetViewport(Viewport(referenceSize_, width, height));
     SDL_RendererInfo info{};
-    snapVertices_ =
+    software_ =
         SDL_GetRendererInfo(Native(), &info) == 0 && std::strcmp(info.name, "software") == 0;
 }
 
@@ -47,7 +58,8 @@ TextureHandle SdlRenderer::CreateTexture(SDL_Surface& pixels) {
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    return std::make_shared<const Texture>(pixels.w, pixels.h, native, device_);
+    return std::make_shared<const Texture>(pixels.w, pixels.h, native, device_,
+                                           software_ && IsOpaque(pixels));
 }
 
 void SdlRenderer::OnBeginFrame(Color clear) {
@@ -55,12 +67,18 @@ void SdlRenderer::OnBeginFrame(Color clear) {
     int height = 0;
     SDL_GetRendererOutputSize(Native(), &width, &height);  // the window may have been resized
     SetViewport(Viewport(referenceSize_, width, height));
+    if (software_) {
+        scaledCopies_.NextFrame();
+    }
     SDL_RenderSetClipRect(Native(), nullptr);
-    SDL_SetRenderDrawColor(Native(), 0, 0, 0, 255);
-    SDL_RenderClear(Native());
-    const SDL_Color c = ToSdl(clear);
-    const SDL_Rect canvas = PixelRect(View().CanvasRect());
     SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_NONE);
+    const SDL_Rect canvas = PixelRect(View().CanvasRect());
+    if (canvas.x > 0 || canvas.y > 0 || canvas.x + canvas.w < width ||
+        canvas.y + canvas.h < height) {
+        SDL_SetRenderDrawColor(Native(), 0, 0, 0, 255);
+        SDL_RenderClear(Native());
+    }
+    const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(Native(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(Native(), &canvas);
     SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
@@ -84,11 +102,15 @@ SDL_Rect SdlRenderer::PixelRect(const Rect& canvasRect) const {
             static_cast<int>(std::lround(bottomRight.y)) - top};
 }
 
+void SdlRenderer::SnapMesh() {
+    for (SDL_Vertex& vertex : mesh_.vertices) {
+        vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
+    }
+}
+
 void SdlRenderer::DrawMesh(SDL_Texture* texture) {
-    if (snapVertices_) {
-        for (SDL_Vertex& vertex : mesh_.vertices) {
-            vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
-        }
+    if (software_) {
+        SnapMesh();
     }
     if (!mesh_.indices.empty()) {
         SDL_RenderGeometry(Native(), texture, mesh_.vertices.data(),
@@ -118,12 +140,59 @@ void SdlRenderer::OnDrawTexture(const Texture& texture, const Quad& quad, Color 
     const Vec2 at = View().ToPixels(quad.position);
     const SDL_FRect target{at.x - pivot.x, at.y - pivot.y, size.x, size.y};
     const SDL_Color c = ToSdl(tint);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (software_ && quad.rotation == 0 && flip == 0 && BlitUnturned(texture, target, c)) {
+        return;
+    }
+    if (software_) {
+        // A copy already at the drawn size spares SDL a stretch before it turns.
+        const int width = static_cast<int>(target.w);
+        const int height = static_cast<int>(target.h);
+        if (width > 0 && height > 0 && (width != texture.Width() || height != texture.Height())) {
+            const Texture* copy = scaledCopies_.Get(texture, width, height);
+            if (SDL_Texture* stretched = copy ? copy->Native() : nullptr) {
+                native = stretched;
+            }
+        }
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(native, c.a);
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // SDL turns clockwise on a y-down screen.
     SDL_RenderCopyExF(Native(), native, nullptr, &target, -quad.rotation, &pivot,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::BlitUnturned(const Texture& texture, const SDL_FRect& target, SDL_Color tint) {
+    // SDL places an unturned quad at its rectangle truncated to whole pixels.
+    const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y),
+                          static_cast<int>(target.w), static_cast<int>(target.h)};
+    if (pixels.w <= 0 || pixels.h <= 0) {
+        return false;
+    }
+    const Texture* source = &texture;
+    if (pixels.w != texture.Width() || pixels.h != texture.Height()) {
+        // SDL stretches the whole texture and then clips the result, except
+        // where the clip cuts a quad that lies within the output: there it
+        // stretches only the part inside the clip, which a copy cannot match.
+        const Vec2 size = View().OutputSize();
+        const SDL_Rect output{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+        if (!Contains(output, pixels) || Contains(clip_, pixels)) {
+            if (const Texture* copy = scaledCopies_.Get(texture, pixels.w, pixels.h)) {
+                source = copy;
+            }
+        }
+    }
+    SDL_Texture* native = source->Native();
+    if (!native) {
+        return false;
+    }
+    const bool opaque = source->Opaque() && tint.a == 255;
+    SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(native, tint.a);
+    SDL_RenderCopyF(Native(), native, nullptr, &target);
+    return true;
 }
 
 void SdlRenderer::OnFillRect(const Quad& quad, Color color, float cornerRadius) {
@@ -135,7 +204,11 @@ void SdlRenderer::OnFillRect(const Quad& quad, Color color, float cornerRadius) 
         const SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
                              std::abs(b.y - a.y)};
         SDL_SetRenderDrawColor(Native(), c.r, c.g, c.b, c.a);
+        if (c.a == 255) {
+            SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_NONE);
+        }
         SDL_RenderFillRectF(Native(), &rect);
+        SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
         return;
     }
     points_.clear();
@@ -161,8 +234,62 @@ void SdlRenderer::OnFillRect(const Quad& quad, Color color, float cornerRadius) 
             }
         }
     }
+    if (software_ && quad.rotation == 0 && radius > 0) {
+        rects_.clear();
+        const int ringStart = AppendFeatherRing(mesh_, points_, c);
+        if (ringStart >= 0) {
+            FillRoundedInside(ringStart, c);
+        }
+        DrawMesh(nullptr);
+        FillPixelRects(c);
+        return;
+    }
     AppendConvexPolygon(mesh_, points_, c);
     DrawMesh(nullptr);
+}
+
+void SdlRenderer::FillRoundedInside(int ringStart, SDL_Color color) {
+    SnapMesh();
+    points_.clear();
+    for (std::size_t i = ringStart; i < mesh_.vertices.size(); i += 2) {
+        const SDL_FPoint p = mesh_.vertices[i].position;
+        points_.push_back({p.x, p.y});
+    }
+    if (!AppendCross(mesh_, points_, color, rects_)) {
+        AppendRingFan(mesh_, ringStart);
+    }
+}
+
+void SdlRenderer::FillPixelRects(SDL_Color color) {
+    if (rects_.empty()) {
+        return;
+    }
+    SDL_Texture* solid = nullptr;
+    if (color.a < 255) {
+        // Only what the clip lets through, so the solid pixels never outgrow the output.
+        SDL_Point extent{0, 0};
+        for (SDL_Rect& rect : rects_) {
+            if (!SDL_IntersectRect(&rect, &clip_, &rect)) {
+                rect = {};
+            }
+            extent = {std::max(extent.x, rect.w), std::max(extent.y, rect.h)};
+        }
+        solid = solid_.Pixels(extent, ToArgb(color));
+    }
+    if (!solid) {
+        SDL_SetRenderDrawBlendMode(Native(),
+                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(Native(), color.r, color.g, color.b, color.a);
+        SDL_RenderFillRects(Native(), rects_.data(), static_cast<int>(rects_.size()));
+        SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
+        return;
+    }
+    for (const SDL_Rect& rect : rects_) {
+        if (rect.w > 0 && rect.h > 0) {
+            const SDL_Rect from{0, 0, rect.w, rect.h};
+            SDL_RenderCopy(Native(), solid, &from, &rect);
+        }
+    }
 }
 
 void SdlRenderer::OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color tint,
@@ -202,6 +329,7 @@ void SdlRenderer::OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color
         }
     }
     addBorderPoint(end);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, 255, 255, 255);
     SDL_SetTextureAlphaMod(native, 255);
     AppendTexturedFan(mesh_, centre, {0.5f, 0.5f}, points_, uvs_, ToSdl(tint));
@@ -230,8 +358,8 @@ void SdlRenderer::OnDrawCircle(Vec2 centre, float radius, Color color) {
 }
 
 void SdlRenderer::OnClip(const Rect& clip) {
-    const SDL_Rect rect = PixelRect(clip);
-    SDL_RenderSetClipRect(Native(), &rect);
+    clip_ = PixelRect(clip);
+    SDL_RenderSetClipRect(Native(), &clip_);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/render/Geometry.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScaledCopyCache.h"
+#include "engine/render/SolidFill.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -13,6 +15,13 @@ namespace engine {
 // Drawing through an SDL_Renderer, shared by the window and the software
 // backends. Textured quads go through SDL_RenderCopyExF; radial fills, lines,
 // circles, rounded and rotated rectangles through SDL_RenderGeometry.
+//
+// SDL's software renderer copies, stretches and turns every textured quad
+// through new surfaces, and blends each triangle through a surface the size of
+// its bounds. There, textures are drawn from copies already stretched to their
+// drawn size (unturned ones simply blitted, opaque ones without blending), and
+// the inside of a rounded rectangle is filled as whole rectangles; each short
+// cut lands the same pixels as SDL's own path.
 class SdlRenderer : public Renderer {
 public:
     TextureHandle CreateTexture(SDL_Surface& pixels) override;
@@ -20,6 +29,8 @@ public:
 
     // The sprite textures rasterised so far.
     TextureCache& Textures() { return textures_; }
+    // Software: the textures kept stretched to the size they were last drawn at.
+    const ScaledCopyCache& ScaledCopies() const { return scaledCopies_; }
     SDL_Renderer* Native() const { return device_->Native(); }
 
 protected:
@@ -41,18 +52,30 @@ private:
     // The quad's size on the output, in pixels (always positive).
     Vec2 PixelSize(const Quad& quad) const;
     SDL_Rect PixelRect(const Rect& canvasRect) const;
+    void SnapMesh();
     void DrawMesh(SDL_Texture* texture);
+    // Software only: false when the draw must take SDL_RenderCopyExF.
+    bool BlitUnturned(const Texture& texture, const SDL_FRect& target, SDL_Color tint);
+    // Software only: the inside of the rounded rectangle whose feather ring
+    // starts at `ringStart`, as triangles in mesh_ and whole rectangles in rects_.
+    void FillRoundedInside(int ringStart, SDL_Color color);
+    // Fills rects_ with one colour, blended as SDL blends its triangles.
+    void FillPixelRects(SDL_Color color);
 
     std::shared_ptr<RenderDevice> device_;  // first member: outlives the cached textures
     Vec2 referenceSize_;
     TextureCache textures_;
-    // SDL 2.26's software triangle filler drops the last column or row of a
-    // triangle whose bounds start half a pixel in, which opens seams between
-    // neighbours; on whole pixels its bounds are exact.
-    bool snapVertices_ = false;
-    Mesh mesh_;                 // scratch, reused by every geometry call
-    std::vector<Vec2> points_;  // scratch
-    std::vector<Vec2> uvs_;     // scratch
+    // SDL's software renderer. Its triangle filler (SDL 2.26) drops the last
+    // column or row of a triangle whose bounds start half a pixel in, which
+    // opens seams between neighbours, so vertices are snapped to whole pixels.
+    bool software_ = false;
+    ScaledCopyCache scaledCopies_;
+    SolidFill solid_;
+    SDL_Rect clip_{0, 0, 0, 0};    // in force, in pixels
+    Mesh mesh_;                    // scratch, reused by every geometry call
+    std::vector<Vec2> points_;     // scratch
+    std::vector<Vec2> uvs_;        // scratch
+    std::vector<SDL_Rect> rects_;  // scratch
 };
 
 }  // namespace engine

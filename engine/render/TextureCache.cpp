@@ -29,15 +29,15 @@ TextureHandle TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
         width = BucketFor(std::abs(pixelSize.x));
         height = BucketFor(std::abs(pixelSize.y));
     }
-    Key key{image->Path(), width, height};
-    if (auto found = textures_.find(key); found != textures_.end()) {
+    const std::tuple<std::string_view, int, int> probe{image->Path(), width, height};
+    if (auto found = textures_.find(probe); found != textures_.end()) {
         return found->second;
     }
     ++rasterisations_;
     // A failure is kept too, so a broken file is reported once rather than every frame.
     SurfacePtr pixels = image->Rasterise(width, height);
     TextureHandle texture = pixels ? createTexture_(*pixels) : nullptr;
-    textures_.emplace(std::move(key), texture);
+    textures_.emplace(Key{image->Path(), width, height}, texture);
     return texture;
 }
 

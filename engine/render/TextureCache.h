@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/render/SdlHandles.h"
@@ -37,7 +38,8 @@ private:
     using Key = std::tuple<std::string, int, int>;
 
     Factory createTexture_;
-    std::map<Key, TextureHandle> textures_;
+    // Looked up by a view of the path, so that a hit copies no string.
+    std::map<Key, TextureHandle, std::less<>> textures_;
     int rasterisations_ = 0;
 };
 
