@@ -28,6 +28,8 @@ public:
     std::optional<std::vector<std::string>> GetById(int i) const;
     // Whether the word answers any level; exact, case-sensitive.
     bool HasWord(std::string_view word) const;
+    // Every distinct answer, in order of first appearance; empty before the load.
+    const std::vector<std::string>& Words() const { return words; }
 
 private:
     std::vector<std::string> levels;

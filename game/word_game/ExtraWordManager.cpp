@@ -20,6 +20,7 @@
 #include "game/persistence/ProgressionManager.h"
 #include "game/word_game/ExtraWordUiController.h"
 #include "game/word_game/InfoBox.h"
+#include "game/word_game/LetterFolding.h"
 #include "game/word_game/PopupExtraWords.h"
 
 namespace game {
@@ -32,55 +33,22 @@ ExtraWordManager::ExtraWordManager(engine::Resolver& resolver)
       offlineWordGameRepository(&resolver.Resolve<OfflineWordGameRepository>()),
       extraWordRepository(&resolver.Resolve<FileRepository::ExtraWordRepository>()) {}
 
-namespace {
-
-// The letters that fold to this one, itself first.
-std::u32string Spellings(char32_t folded) {
-    switch (folded) {
-        case U'\u0627':  // ا, also written آ أ إ
-            return U"\u0627\u0622\u0623\u0625";
-        case U'\u06A9':  // ک, also written ك
-            return U"\u06A9\u0643";
-        case U'\u06CC':  // ی, also written ي
-            return U"\u06CC\u064A";
-        default:
-            return std::u32string(1, folded);
-    }
-}
-
-// Spellings tried for one guess at most; a real answer has few letters that fold.
-constexpr int kMostSpellings = 64;
-
-// Tries the spellings of the letters from `at` on, the word as given first,
-// while the budget lasts.
-bool FindSpelling(const OfflineWordGameRepository& repository, std::u32string& word, std::size_t at,
-                  int& budget, std::string& found) {
-    if (at == word.size()) {
-        --budget;
-        found = engine::EncodeUtf8(word);
-        return repository.HasWord(found);
-    }
-    const char32_t folded = word[at];
-    for (const char32_t spelling : Spellings(folded)) {
-        if (budget <= 0)
-            break;
-        word[at] = spelling;
-        if (FindSpelling(repository, word, at + 1, budget, found))
-            return true;
-    }
-    word[at] = folded;
-    return false;
-}
-
-}  // namespace
-
 std::optional<std::string> ExtraWordManager::StoredForm(std::u32string_view foldedWord) const {
-    std::u32string word(foldedWord);
-    int budget = kMostSpellings;
-    std::string found;
-    if (FindSpelling(*offlineWordGameRepository, word, 0, budget, found))
-        return found;
-    return std::nullopt;
+    if (storedByFolded_.empty()) {
+        for (const std::string& word : offlineWordGameRepository->Words()) {
+            const std::u32string folded = LetterFolding::Fold(engine::DecodeUtf8(word));
+            // A word stored already folded wins over another spelling of it.
+            const bool alreadyFolded = engine::EncodeUtf8(folded) == word;
+            if (alreadyFolded) {
+                storedByFolded_.insert_or_assign(folded, word);
+            } else {
+                storedByFolded_.emplace(folded, word);
+            }
+        }
+    }
+    const auto found = storedByFolded_.find(std::u32string(foldedWord));
+    if (found == storedByFolded_.end()) return std::nullopt;
+    return found->second;
 }
 
 bool ExtraWordManager::IsExtraWord(std::u32string_view foldedWord) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
@@ -57,6 +58,9 @@ private:
     PrizeQueue* prizeQueue = nullptr;
     OfflineWordGameRepository* offlineWordGameRepository = nullptr;
     FileRepository::ExtraWordRepository* extraWordRepository = nullptr;
+    // Every stored answer by its folded form, made at the first lookup after
+    // the levels have loaded.
+    mutable std::unordered_map<std::u32string, std::string> storedByFolded_;
 };
 
 }  // namespace game
