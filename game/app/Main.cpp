@@ -16,7 +16,6 @@
 #include "engine/host/EngineHost.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "game/app/DemoScene.h"
 #include "game/app/GameScenes.h"
 #include "game/app/GlobalInstaller.h"
 #include "game/core/ESceneNames.h"
@@ -91,7 +90,6 @@ int main(int argc, char** argv) {
     // scene.
     engine::DependencyInjection::Of(runtime)->Project();
 
-    game::RegisterDemoScene(runtime);
     game::RegisterGameScenes(runtime);
     runtime.AddPhaseHandler(engine::FramePhase::PlatformEvents, [&runtime] {
         if (quitSignal)
