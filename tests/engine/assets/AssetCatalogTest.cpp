@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+const std::filesystem::path kFixtures = QUOREL_ASSET_FIXTURES;
 
 std::vector<std::string> Paths(const std::vector<const AssetEntry*>& entries) {
     std::vector<std::string> paths;

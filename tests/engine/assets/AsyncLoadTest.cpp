@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+const std::filesystem::path kFixtures = QUOREL_ASSET_FIXTURES;
 
 class AsyncLoadTest : public ::testing::Test {
 protected:
