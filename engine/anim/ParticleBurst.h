@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/platform/Random.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/platform/Math.h"
 #include "engine/render/Viewport.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

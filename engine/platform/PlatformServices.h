@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/Paths.h"
-#include "engine/runtime/ServiceRegistry.h"
+#include "engine/platform/ServiceRegistry.h"
 
 namespace engine {
 

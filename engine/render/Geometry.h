@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 
 // Triangle meshes for SDL_RenderGeometry, built in output pixels (y-down).
 // Edges are anti-aliased by a feather: a strip one pixel wide, centred on the

@@ -3,11 +3,11 @@
 #include <span>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Viewport.h"
-#include "engine/runtime/Math.h"
 
 struct SDL_Surface;
 

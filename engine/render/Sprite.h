@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/Math.h"
 #include "engine/render/SpriteImage.h"
-#include "engine/runtime/Math.h"
 
 namespace engine {
 

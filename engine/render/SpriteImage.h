@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/Math.h"
 #include "engine/render/SdlHandles.h"
-#include "engine/runtime/Math.h"
 
 typedef struct _RsvgHandle RsvgHandle;
 

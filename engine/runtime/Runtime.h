@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/ServiceRegistry.h"
 #include "engine/runtime/Clocks.h"
 #include "engine/runtime/FrameTime.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Scene.h"
-#include "engine/runtime/ServiceRegistry.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/text/TextStyle.h"
 
 typedef struct _TTF_Font TTF_Font;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/text/Bidi.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/platform/Random.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Math.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tween/Tween.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/input/Camera2D.h"
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/input/Camera2D.h"
+#include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {

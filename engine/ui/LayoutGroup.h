@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
 #include "engine/ui/LayoutController.h"
 
 namespace engine {

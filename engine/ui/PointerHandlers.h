@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 
 // The interface's pointer events, as the event system delivers them to the
 // components of the object under the pointer (or its nearest ancestor that

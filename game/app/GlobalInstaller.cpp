@@ -46,11 +46,11 @@
 #include "game/persistence/OfflineWordGameRepository.h"
 #include "game/persistence/QuestRepository.h"
 #include "game/persistence/QuorelContext.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 #include "game/persistence/SocialMediaRepository.h"
 #include "game/persistence/SudokuLevelProgressRepository.h"
 #include "game/persistence/SudokuLevelRepository.h"
 #include "game/word_game/BannerAdShower.h"
-#include "game/word_game/SelectedOfflineLevel.h"
 
 namespace game {
 

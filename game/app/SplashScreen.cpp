@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ESceneNames.h"
+#include "game/core/GameMode.h"
+#include "game/core/OfflineGameMode.h"
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/PopupKit.h"
-#include "game/meta/OfflineGameMode.h"
 #include "game/persistence/QuorelContext.h"
-#include "game/word_game/GameMode.h"
 
 namespace game {
 

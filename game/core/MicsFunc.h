@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 
 namespace game {
 

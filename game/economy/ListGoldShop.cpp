@@ -8,8 +8,8 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/WhenAll.h"
+#include "game/core/server/IGetShopExternalService.h"
 #include "game/economy/ItemGoldShop.h"
-#include "game/game_server/IGetShopExternalService.h"
 #include "game/persistence/ContentJson.h"
 
 namespace game {

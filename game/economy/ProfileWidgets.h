@@ -3,7 +3,7 @@
 #include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
-#include "game/meta/EOfflineGameMode.h"
+#include "game/core/EOfflineGameMode.h"
 
 namespace engine {
 class Text;

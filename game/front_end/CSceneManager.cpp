@@ -12,7 +12,7 @@
 #include "game/core/Observer/VexaObserver.h"
 #include "game/core/ObserverKey.h"
 #include "game/core/UserMessages.h"
-#include "game/front_end/IServerDataOfflineCache.h"
+#include "game/core/server/IServerDataOfflineCache.h"
 #include "game/front_end/PopupConfirm.h"
 #include "game/front_end/ScreenFader.h"
 

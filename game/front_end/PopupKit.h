@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Math.h"
 
 namespace engine {
 class Button;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Math.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/core/EventHandler.h"

@@ -1,8 +1,8 @@
 #include "game/front_end/SceneButtons.h"
 
 #include "engine/di/Resolver.h"
+#include "game/core/GameMode.h"
 #include "game/front_end/CSceneManager.h"
-#include "game/word_game/GameMode.h"
 
 namespace game {
 namespace {

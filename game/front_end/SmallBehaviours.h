@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Ease.h"

@@ -4,7 +4,7 @@
 
 #include "engine/runtime/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/meta/SelectedArenaIndex.h"
+#include "game/core/SelectedArenaIndex.h"
 
 namespace game {
 namespace {

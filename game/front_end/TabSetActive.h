@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Math.h"
 #include "engine/runtime/Ref.h"
 
 namespace engine {

@@ -5,11 +5,11 @@
 #include "engine/platform/Log.h"
 #include "game/core/ESceneNames.h"
 #include "game/core/Events/VexaObserver.h"
+#include "game/core/GameMode.h"
 #include "game/core/Observer/VexaObserver.h"
 #include "game/core/ObserverKey.h"
 #include "game/front_end/TutManager.h"
 #include "game/persistence/CPrefsManager.h"
-#include "game/word_game/GameMode.h"
 
 namespace game {
 

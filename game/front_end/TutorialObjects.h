@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 #include "game/front_end/ETutTypes.h"
 
 namespace engine {

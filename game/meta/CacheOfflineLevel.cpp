@@ -1,6 +1,6 @@
 #include "game/meta/CacheOfflineLevel.h"
 
-#include "game/meta/OfflineGameMode.h"
+#include "game/core/OfflineGameMode.h"
 #include "game/persistence/ProgressionManager.h"
 
 namespace game {

@@ -10,16 +10,16 @@
 #include "engine/ui/Text.h"
 #include "game/core/AddressableLables.h"
 #include "game/core/ESceneNames.h"
+#include "game/core/GameMode.h"
 #include "game/core/ImgAssetName.h"
+#include "game/core/OfflineGameMode.h"
 #include "game/core/UserMessages.h"
 #include "game/core/VexaAddressables.h"
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/PopupMessage.h"
 #include "game/meta/CacheOfflineLevel.h"
-#include "game/meta/OfflineGameMode.h"
 #include "game/persistence/ProgressionManager.h"
-#include "game/word_game/GameMode.h"
-#include "game/word_game/SelectedOfflineLevel.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 
 namespace game {
 

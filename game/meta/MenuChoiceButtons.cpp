@@ -1,9 +1,9 @@
 #include "game/meta/MenuChoiceButtons.h"
 
 #include "engine/di/Resolver.h"
+#include "game/core/GameMode.h"
+#include "game/core/OfflineGameMode.h"
 #include "game/front_end/CSceneManager.h"
-#include "game/meta/OfflineGameMode.h"
-#include "game/word_game/GameMode.h"
 
 namespace game {
 

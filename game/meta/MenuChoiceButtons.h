@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/runtime/Ref.h"
+#include "game/core/EOfflineGameMode.h"
 #include "game/front_end/BasePopup.h"
 #include "game/front_end/BtnBase.h"
-#include "game/meta/EOfflineGameMode.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "engine/di/Resolver.h"
+#include "game/core/OfflineGameMode.h"
 #include "game/meta/CameraVerticalMove.h"
 #include "game/meta/LevelController.h"
-#include "game/meta/OfflineGameMode.h"
 #include "game/persistence/ProgressionManager.h"
 
 namespace game {

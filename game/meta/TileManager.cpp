@@ -8,8 +8,8 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/AddressableLables.h"
+#include "game/core/OfflineGameMode.h"
 #include "game/core/VexaAddressables.h"
-#include "game/meta/OfflineGameMode.h"
 #include "game/meta/TileController.h"
 #include "game/persistence/ProgressionManager.h"
 

@@ -16,6 +16,7 @@
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/VexaSfx.h"
 #include "game/persistence/ProgressionManager.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 #include "game/persistence/SudokuLevelProgressRepository.h"
 #include "game/persistence/SudokuLevelRepository.h"
 #include "game/sudoku/ListNumbers.h"
@@ -24,7 +25,6 @@
 #include "game/sudoku/Timer.h"
 #include "game/word_game/OfflineVictoryPrize.h"
 #include "game/word_game/PopupOfflineVictory.h"
-#include "game/word_game/SelectedOfflineLevel.h"
 
 namespace game {
 

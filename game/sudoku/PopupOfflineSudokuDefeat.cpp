@@ -13,8 +13,8 @@
 #include "game/economy/VexaAd.h"
 #include "game/front_end/PopupMessage.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 #include "game/sudoku/WrongGuessCounter.h"
-#include "game/word_game/SelectedOfflineLevel.h"
 
 namespace game {
 

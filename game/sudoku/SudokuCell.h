@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/di/Injectable.h"
+#include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/PointerHandlers.h"

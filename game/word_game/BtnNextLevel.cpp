@@ -4,10 +4,10 @@
 
 #include "engine/di/Resolver.h"
 #include "game/core/Events/VexaObserver.h"
+#include "game/core/OfflineGameMode.h"
 #include "game/economy/RateUsHistory.h"
 #include "game/front_end/CSceneManager.h"
-#include "game/meta/OfflineGameMode.h"
-#include "game/word_game/SelectedOfflineLevel.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 
 namespace game {
 

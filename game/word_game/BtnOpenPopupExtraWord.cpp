@@ -2,10 +2,10 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
+#include "game/core/GameMode.h"
 #include "game/core/MicsFunc.h"
 #include "game/core/Observer/VexaObserver.h"
 #include "game/core/ObserverKey.h"
-#include "game/word_game/GameMode.h"
 #include "game/word_game/PopupExtraWords.h"
 
 namespace game {

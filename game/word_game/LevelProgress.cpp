@@ -8,7 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "game/word_game/GameMode.h"
+#include "game/core/GameMode.h"
 #include "game/word_game/RevealRecord.h"
 
 namespace game {

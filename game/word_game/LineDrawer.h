@@ -4,7 +4,7 @@
 
 #include "engine/di/Injectable.h"
 #include "engine/input/MouseHandler.h"
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/runtime/Ref.h"
 #include "game/core/SingletonExistingMono.h"
 #include "game/word_game/SwipeTracker.h"

@@ -4,10 +4,10 @@
 #include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/GameObject.h"
+#include "game/core/GameMode.h"
 #include "game/word_game/Cell.h"
 #include "game/word_game/CellSizeManager.h"
 #include "game/word_game/Entities.h"
-#include "game/word_game/GameMode.h"
 #include "game/word_game/GridLayout.h"
 #include "game/word_game/GuessCounters.h"
 

@@ -15,8 +15,8 @@
 #include "game/economy/LevelOrderNumber.h"
 #include "game/front_end/CSceneManager.h"
 #include "game/persistence/OfflineWordGameRepository.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 #include "game/word_game/LetterFolding.h"
-#include "game/word_game/SelectedOfflineLevel.h"
 
 namespace game {
 

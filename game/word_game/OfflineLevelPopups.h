@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/platform/Math.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Math.h"
 
 namespace game {
 

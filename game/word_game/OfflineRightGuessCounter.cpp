@@ -12,12 +12,12 @@
 #include "game/economy/ZubManager.h"
 #include "game/front_end/VexaSfx.h"
 #include "game/persistence/ProgressionManager.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 #include "game/word_game/LevelProgress.h"
 #include "game/word_game/LineDrawer.h"
 #include "game/word_game/OfflineLevelLoader.h"
 #include "game/word_game/OfflineVictoryPrize.h"
 #include "game/word_game/PopupOfflineVictory.h"
-#include "game/word_game/SelectedOfflineLevel.h"
 
 namespace game {
 

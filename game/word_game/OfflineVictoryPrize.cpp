@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/front_end/MotivationalQuotes.h"
-#include "game/word_game/SelectedOfflineLevel.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/di/Injectable.h"
+#include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
 #include "engine/runtime/Ref.h"
 #include "game/word_game/GameLevelStructure.h"
 

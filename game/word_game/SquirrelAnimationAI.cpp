@@ -9,8 +9,8 @@
 #include "game/core/EventHandler.h"
 #include "game/core/Observer/VexaObserver.h"
 #include "game/core/ObserverKey.h"
+#include "game/core/OfflineGameMode.h"
 #include "game/economy/ZubManager.h"
-#include "game/meta/OfflineGameMode.h"
 #include "game/word_game/SfxOrders.h"
 #include "game/word_game/SquirrelAnimation.h"
 

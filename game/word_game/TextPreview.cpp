@@ -11,10 +11,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameMode.h"
 #include "game/core/Observer/VexaObserver.h"
 #include "game/core/ObserverKey.h"
 #include "game/word_game/FlightPath.h"
-#include "game/word_game/GameMode.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/di/Injectable.h"
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/word_game/SelectedOfflineLevel.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 
 namespace game {
 

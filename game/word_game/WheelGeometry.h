@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/di/Injectable.h"
-#include "engine/runtime/Math.h"
+#include "engine/platform/Math.h"
 #include "engine/runtime/Ref.h"
 #include "game/core/SingletonExistingMono.h"
 #include "game/word_game/GameLevelStructure.h"

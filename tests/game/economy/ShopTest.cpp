@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ObserverKey.h"
 #include "game/core/UserMessages.h"
+#include "game/core/server/IGetShopExternalService.h"
 #include "game/economy/ExchangeMechanism.h"
 #include "game/economy/GemManager.h"
 #include "game/economy/ItemGoldShop.h"
@@ -22,7 +23,6 @@
 #include "game/economy/ShopButtons.h"
 #include "game/economy/UiSyncExchange.h"
 #include "game/economy/ZubManager.h"
-#include "game/game_server/IGetShopExternalService.h"
 #include "tests/game/economy/EconomyTestRuntime.h"
 #include "tests/game/front_end/FrontEndTestRuntime.h"
 

@@ -10,8 +10,8 @@
 #include "game/core/Mechanism.h"
 #include "game/core/ObserverKey.h"
 #include "game/core/UserMessages.h"
+#include "game/core/server/IServerDataOfflineCache.h"
 #include "game/front_end/FadingEffect.h"
-#include "game/front_end/IServerDataOfflineCache.h"
 #include "tests/game/front_end/FrontEndTestRuntime.h"
 
 namespace game {

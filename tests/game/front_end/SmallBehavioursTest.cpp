@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/SelectedArenaIndex.h"
 #include "game/front_end/Countdown.h"
 #include "game/front_end/DebugConsoleActivator.h"
 #include "game/front_end/InterfaceWidgets.h"
@@ -18,7 +19,6 @@
 #include "game/front_end/SceneCanvas.h"
 #include "game/front_end/SmallBehaviours.h"
 #include "game/front_end/TabSetActive.h"
-#include "game/meta/SelectedArenaIndex.h"
 #include "tests/game/core/CoreTestRuntime.h"
 
 namespace game {

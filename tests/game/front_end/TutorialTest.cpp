@@ -4,6 +4,7 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameMode.h"
 #include "game/core/Observer/VexaObserver.h"
 #include "game/core/ObserverKey.h"
 #include "game/front_end/TutChecker.h"
@@ -12,7 +13,6 @@
 #include "game/persistence/CPrefsManager.h"
 #include "game/persistence/DatabaseBindings.h"
 #include "game/persistence/QuorelContext.h"
-#include "game/word_game/GameMode.h"
 #include "tests/game/front_end/FrontEndTestRuntime.h"
 
 namespace game {

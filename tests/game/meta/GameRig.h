@@ -9,12 +9,12 @@
 #include "engine/runtime/Scene.h"
 #include "game/app/GameScenes.h"
 #include "game/app/GlobalInstaller.h"
+#include "game/core/GameMode.h"
+#include "game/core/OfflineGameMode.h"
 #include "game/economy/LevelOrderNumber.h"
 #include "game/economy/ZubManager.h"
-#include "game/meta/OfflineGameMode.h"
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/SudokuLevelRepository.h"
-#include "game/word_game/GameMode.h"
 #include "tests/game/core/CoreTestRuntime.h"
 
 namespace game::testing {

@@ -15,7 +15,7 @@
 #include "game/meta/TileManager.h"
 #include "game/meta/TreeController.h"
 #include "game/persistence/ProgressionManager.h"
-#include "game/word_game/SelectedOfflineLevel.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 #include "tests/game/meta/GameRig.h"
 
 namespace game {

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "game/core/GameMode.h"
+#include "game/core/OfflineGameMode.h"
+#include "game/core/SelectedArenaIndex.h"
 #include "game/front_end/PopupKit.h"
 #include "game/meta/MenuChoiceButtons.h"
-#include "game/meta/OfflineGameMode.h"
-#include "game/meta/SelectedArenaIndex.h"
-#include "game/word_game/GameMode.h"
 #include "tests/game/front_end/FrontEndTestRuntime.h"
 
 namespace game {

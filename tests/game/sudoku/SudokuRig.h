@@ -11,6 +11,7 @@
 #include "game/economy/ZubManager.h"
 #include "game/front_end/TutChecker.h"
 #include "game/persistence/ProgressionManager.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 #include "game/persistence/SudokuLevelProgressRepository.h"
 #include "game/sudoku/BtnHintSudoku.h"
 #include "game/sudoku/ItemNumber.h"
@@ -21,7 +22,6 @@
 #include "game/sudoku/SudokuCell.h"
 #include "game/sudoku/Timer.h"
 #include "game/sudoku/WrongGuessCounter.h"
-#include "game/word_game/SelectedOfflineLevel.h"
 #include "tests/game/meta/GameRig.h"
 
 namespace game::testing {

@@ -1,6 +1,6 @@
-#include "game/word_game/SelectedOfflineLevel.h"
+#include "game/persistence/SelectedOfflineLevel.h"
 
-#include "game/meta/OfflineGameMode.h"
+#include "game/core/OfflineGameMode.h"
 #include "game/persistence/ProgressionManager.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// What leaving the game asks of the progress snapshot uploader, which lives
-// above the front end: upload the snapshot now.
+// The game server's progress snapshot uploader, as leaving the game uses it:
+// upload the snapshot now.
 class IServerDataOfflineCache {
 public:
     virtual ~IServerDataOfflineCache() = default;

@@ -1,4 +1,4 @@
-#include "game/front_end/BtnSocialMedia.h"
+#include "game/economy/BtnSocialMedia.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "game/core/EOfflineGameMode.h"
 #include "game/core/SimpleSingleton.h"
-#include "game/meta/EOfflineGameMode.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/front_end/RateButtons.h"
+#include "game/economy/RateButtons.h"
 
 #include "engine/di/Resolver.h"
 #include "game/core/MicsFunc.h"

@@ -1,4 +1,4 @@
-#include "game/meta/OfflineGameMode.h"
+#include "game/core/OfflineGameMode.h"
 
 #include <stdexcept>
 #include <string>
