@@ -1,15 +1,30 @@
-# Each folder of engine/ and game/ is one static library whose sources are the
-# .cpp files of that folder (subfolders included). A module names only the
-# modules and packages it uses, so a half-written neighbour never breaks it.
+# Each folder of engine/ and game/ is one library whose sources are the .cpp
+# files of that folder (subfolders included); a folder of headers only is an
+# interface library. DEPS names exactly the modules the folder includes (the
+# layer check holds it to that) and the packages it uses.
 #
-#   quorel_module(engine_runtime DEPS nlohmann_json::nlohmann_json)
+#   quorel_module(engine_runtime DEPS engine_platform nlohmann_json::nlohmann_json)
+#   quorel_module(game_app DEPS ... EXCLUDE Main.cpp)
 function(quorel_module name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    set(checked ${sources})
+    foreach(excluded ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+    endforeach()
+    set(compiled ${sources})
+    list(FILTER compiled INCLUDE REGEX "\\.cpp$")
+    if(compiled)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    else()
+        add_library(${name} INTERFACE ${sources})
+        target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    endif()
+    quorel_record_module(${name} "${CMAKE_CURRENT_SOURCE_DIR}" "${checked}" ${ARG_DEPS})
 endfunction()
 
 # One GoogleTest program per test folder, registered with CTest.

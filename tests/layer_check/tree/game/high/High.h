@@ -1,0 +1,4 @@
+#pragma once
+
+#include "game/low/Low.h"
+#include "tests/support/TestRuntime.h"

@@ -1,0 +1,3 @@
+#include "game/low/Low.h"
+
+#include "game/high/High.h"
