@@ -1,500 +1,244 @@
-// word_levels: builds the offline word levels, the content asset "offline-word-game-levels".
+// word_levels: builds the offline word levels, the content asset "offline-word-game-levels", and
+// the word pool they are made of (word-pool.txt beside this file, read by the content test).
 //
-// Source: /usr/share/hunspell/fa_IR.dic from Debian's myspell-fa (0.20070816). Its fa_IR.aff has
-// no affix rules: the list spells out every inflected form (کتابم, کتابها, ...), so stems cannot
-// be read from affix flags. The filter, in order:
-//   1. one word per line; the count on the first line and anything after "/" are ignored;
-//   2. ي becomes ی (U+06CC) and ك becomes ک (U+06A9);
-//   3. letters only: the 32 Persian letters and آ; any other code point (space, ZWNJ, diacritic,
-//      tatweel, digit, "-", أ إ ؤ ئ ة ء ى ...) drops the word;
-//   4. 2 to 7 code points;
-//   5. everyday base forms only: the word must also be on common-words.txt beside this file, a
-//      hand-made list of common nouns, adjectives and infinitives that leaves inflected forms out.
-//      List words that the dictionary lacks are reported and skipped, so every answer is spelled
-//      as the dictionary spells it.
-// Words that read the same once آ is folded to ا (as the wheel and the guess judging fold it)
-// count as one word, the first on the list.
+// Where the words come from:
+//   - common-words.txt beside this file: everyday words picked by hand (nouns, adjectives,
+//     infinitives, little words, numbers and the verb forms players type first). They make the
+//     early levels and are taken as they are: the dictionary below lacks some of the commonest.
+//   - The frequent-word list of Debian's tesseract-ocr-fas (4.1.0): about 13,900 words that
+//     Persian web text uses most, stored in fas.traineddata. generate-content unpacks it with
+//     `combine_tessdata -u` and `dawg2wordlist` from Debian's tesseract-ocr. Install both with
+//     `apt-get install tesseract-ocr tesseract-ocr-fas`. The list keeps no frequencies.
+//   - /usr/share/hunspell/fa_IR.dic from Debian's myspell-fa (0.20070816): a frequent-list word
+//     must also be in it, which drops most names, colloquial and misspelt forms.
+//   - excluded-words.txt beside this file: what a player should not meet although the two lists
+//     let it through: names and their adjectives, offensive words, colloquial and run-together
+//     spellings, pieces of words.
+// Every word is letters only: ي becomes ی and ك becomes ک; anything else that is not one of the
+// 32 letters or آ drops the word (space, ZWNJ, diacritic, tatweel, digit, "-", أ إ ؤ ئ ة ء ...);
+// 2 to 7 letters. Words that read the same once آ is typed as ا are one word, the first kept.
 //
-// A level is a wheel of 3 to 7 letters and up to 8 distinct words spelled from it. The wheel is
-// the union of the answers' letters, each letter as often as the answer that uses it most, آ
-// counted as ا. It is the letters of one word (then the longest answer), or, for the larger
-// wheels, one word's letters plus one letter that another answer brings. Levels run from 3-letter
-// wheels with one or two answers to 7-letter wheels with eight; within one wheel size they go from
-// fewer to more answers. Ties are broken by a fixed-seed generator: every run writes the same file.
+// The pool's order stands in for frequency: the hand list's words that the frequent list also
+// holds, then the frequent list's own, then the hand list's own; within each, words with more of
+// their inflected forms on the frequent list first.
 //
-// Usage: word_levels <fa_IR.dic> <common-words.txt> <offline-word-game-levels.json>
+// A level is the letters of one pool word (3 to 7 letters) and its answers, that word first. The
+// wheel sizes grow along the play order, and so do the answers each level has, 2 at first and
+// 10 at the end, whatever the wheel size. Every pool word that some level's wheel spells is the
+// answer of a level, so a player who swipes it is never told it is wrong: if the grid lacks it,
+// it counts as an extra word. The grid of every level keeps cells of 60 or more.
+// No random draws: every run writes the same files.
+//
+// Usage: word_levels <fa_IR.dic> <frequent word list> <common-words.txt> <excluded-words.txt>
+//                    <word-pool.txt> <offline-word-game-levels.json>
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Utf8.h"
-#include "tools/common/SplitMix64.h"
+#include "tools/common/WriteIfChanged.h"
+#include "tools/word_levels/GridFit.h"
+#include "tools/word_levels/LevelBuilder.h"
+#include "tools/word_levels/WordPool.h"
 
 namespace {
 
-using tools::SplitMix64;
+using namespace word_levels;
 
-constexpr int kLevelCount = 1500;
-constexpr int kMinWheel = 3;
-constexpr int kMaxWheel = 7;
-constexpr int kMinWordLength = 2;
-constexpr int kMaxWordLength = 7;
-constexpr int kMaxAnswers = 8;
-constexpr int kWheelsPerBase = 2;
-constexpr std::uint64_t kSeed = 0x51756F72656C0001;
+constexpr int kBlock = 100;
 
-// Levels per wheel size 3..7, in play order; they add up to kLevelCount.
-constexpr std::array<int, 5> kLevelsPerWheelSize = {60, 290, 420, 390, 340};
-
-// The wheel's alphabet; آ shares the slot of ا, as it is typed with it.
-constexpr std::array<char32_t, 32> kLetters = {
-    U'ا', U'ب', U'پ', U'ت', U'ث', U'ج', U'چ', U'ح', U'خ', U'د', U'ذ', U'ر', U'ز', U'ژ', U'س', U'ش',
-    U'ص', U'ض', U'ط', U'ظ', U'ع', U'غ', U'ف', U'ق', U'ک', U'گ', U'ل', U'م', U'ن', U'و', U'ه', U'ی'};
-constexpr char32_t kAlefMadda = U'آ';
-
-using Counts = std::array<std::uint8_t, kLetters.size()>;
-
-int LetterSlot(char32_t cp) {
-    if (cp == kAlefMadda) {
-        return 0;
+void PrintList(const char* what, const std::vector<std::string>& words) {
+    if (words.empty()) {
+        return;
     }
-    const auto* it = std::find(kLetters.begin(), kLetters.end(), cp);
-    return it == kLetters.end() ? -1 : static_cast<int>(it - kLetters.begin());
+    std::cout << what << ':';
+    for (const auto& w : words) {
+        std::cout << ' ' << w;
+    }
+    std::cout << '\n';
 }
 
-char32_t NormaliseLetter(char32_t cp) {
-    switch (cp) {
-        case U'\u064A':
-            return U'\u06CC';
-        case U'\u0643':
-            return U'\u06A9';
-        default:
-            return cp;
-    }
-}
-
-// Normalised code points of a word that passes the letter and length filter, or nothing.
-bool ToPersianWord(std::string_view text, std::u32string& word) {
-    // Strict: a damaged dictionary line is dropped instead of turning into a wrong word.
-    if (!engine::IsValidUtf8(text)) {
-        return false;
-    }
-    word = engine::DecodeUtf8(text);
-    for (char32_t& cp : word) {
-        cp = NormaliseLetter(cp);
-        if (LetterSlot(cp) < 0) {
-            return false;
-        }
-    }
-    const auto length = static_cast<int>(word.size());
-    return length >= kMinWordLength && length <= kMaxWordLength;
-}
-
-Counts CountLetters(const std::u32string& word) {
-    Counts counts{};
-    for (const char32_t cp : word) {
-        ++counts[static_cast<std::size_t>(LetterSlot(cp))];
-    }
-    return counts;
-}
-
-int Size(const Counts& counts) {
-    int size = 0;
-    for (const auto n : counts) {
-        size += n;
-    }
-    return size;
-}
-
-bool Fits(const Counts& word, const Counts& wheel) {
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (word[i] > wheel[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-Counts Union(const Counts& a, const Counts& b) {
-    Counts out{};
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        out[i] = std::max(a[i], b[i]);
-    }
-    return out;
-}
-
-struct Word {
-    std::string text;  // UTF-8, as the dictionary spells it
-    std::u32string codePoints;
-    int length = 0;
-    Counts counts{};         // folded: آ counted as ا
-    std::uint64_t rank = 0;  // fixed tie-break
-};
-
-struct Candidate {
-    Counts wheel{};
-    int size = 0;
-    bool fromOneWord = false;  // one answer uses every letter of the wheel
-    int base = -1;             // otherwise the word whose letters it extends by one
-    std::vector<int> words;    // pool words that the wheel spells
-    int richness = 0;          // of those, the words of three letters or more
-    std::uint64_t rank = 0;
-};
-
-struct DictionaryStats {
-    int lines = 0;
-    int kept = 0;
-};
-
-std::set<std::u32string> ReadDictionary(const std::string& path, DictionaryStats& stats) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    std::set<std::u32string> words;
-    std::string line;
-    std::u32string word;
-    while (std::getline(in, line)) {
-        ++stats.lines;
-        line = line.substr(0, line.find_first_of("/\t\r"));
-        if (ToPersianWord(line, word)) {
-            words.insert(word);
-        }
-    }
-    stats.kept = static_cast<int>(words.size());
-    return words;
-}
-
-struct Pool {
-    std::vector<Word> words;
-    int listed = 0;
-    std::vector<std::string> notInDictionary;
-    std::vector<std::string> unusable;  // not letters only, or not 2 to 7 letters
-};
-
-Pool ReadPool(const std::string& path, const std::set<std::u32string>& dictionary,
-              SplitMix64& random) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    Pool pool;
-    std::set<std::string> seen;
-    std::set<std::u32string> seenFoldedText;
-    std::string line;
-    std::u32string word;
-    while (std::getline(in, line)) {
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        std::istringstream items(line);
-        std::string item;
-        while (items >> item) {
-            if (!seen.insert(item).second) {
-                continue;
-            }
-            ++pool.listed;
-            if (!ToPersianWord(item, word)) {
-                pool.unusable.push_back(item);
-                continue;
-            }
-            if (dictionary.count(word) == 0) {
-                pool.notInDictionary.push_back(item);
-                continue;
-            }
-            std::u32string folded = word;
-            std::replace(folded.begin(), folded.end(), kAlefMadda, kLetters[0]);
-            if (!seenFoldedText.insert(folded).second) {
-                continue;
-            }
-            Word w;
-            w.text = engine::EncodeUtf8(word);
-            w.codePoints = word;
-            w.length = static_cast<int>(word.size());
-            w.counts = CountLetters(word);
-            w.rank = random.Next();
-            pool.words.push_back(std::move(w));
-        }
-    }
-    return pool;
-}
-
-std::vector<Candidate> BuildCandidates(const std::vector<Word>& pool, SplitMix64& random) {
-    std::map<Counts, int> wheels;  // wheel -> its base word, or -1 when one word spells it whole
-    for (const Word& w : pool) {
-        if (w.length >= kMinWheel) {
-            wheels[w.counts] = -1;
-        }
-    }
-    // One word plus one letter of another: the larger wheels need more than the long words give.
-    for (std::size_t s = 0; s < pool.size(); ++s) {
-        if (pool[s].length < 4 || pool[s].length >= kMaxWheel) {
-            continue;
-        }
-        for (const Word& t : pool) {
-            if (Fits(t.counts, pool[s].counts)) {
-                continue;
-            }
-            const Counts u = Union(pool[s].counts, t.counts);
-            if (Size(u) == pool[s].length + 1) {
-                wheels.emplace(u, static_cast<int>(s));
-            }
-        }
-    }
-    std::vector<Candidate> candidates;
-    for (const auto& [wheel, base] : wheels) {
-        Candidate c;
-        c.wheel = wheel;
-        c.size = Size(wheel);
-        c.fromOneWord = base < 0;
-        c.base = base;
-        for (std::size_t i = 0; i < pool.size(); ++i) {
-            if (Fits(pool[i].counts, wheel)) {
-                c.words.push_back(static_cast<int>(i));
-                c.richness += pool[i].length >= 3 ? 1 : 0;
-            }
-        }
-        c.rank = random.Next();
-        candidates.push_back(std::move(c));
-    }
-    return candidates;
-}
-
-// The answers of one level: first words that together cover the wheel, longest first, then the
-// least used words so far, three letters or more before two. Empty when the cap cannot cover it.
-std::vector<int> ChooseAnswers(const Candidate& c, int cap, const std::vector<Word>& pool,
-                               const std::vector<int>& used) {
-    auto order = c.words;
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const Word& x = pool[static_cast<std::size_t>(a)];
-        const Word& y = pool[static_cast<std::size_t>(b)];
-        if (x.length != y.length) {
-            return x.length > y.length;
-        }
-        if (used[static_cast<std::size_t>(a)] != used[static_cast<std::size_t>(b)]) {
-            return used[static_cast<std::size_t>(a)] < used[static_cast<std::size_t>(b)];
-        }
-        return x.rank < y.rank;
+std::string LevelEntry(const Pool& pool, std::vector<int> answers) {
+    std::sort(answers.begin(), answers.end(), [&](int a, int b) {
+        const PoolWord& x = pool.words[static_cast<std::size_t>(a)];
+        const PoolWord& y = pool.words[static_cast<std::size_t>(b)];
+        return std::make_pair(x.length, x.codePoints) < std::make_pair(y.length, y.codePoints);
     });
-    std::vector<int> answers;
-    Counts covered{};
-    for (const int i : order) {
-        if (covered == c.wheel) {
-            break;
+    std::string entry;
+    for (const int w : answers) {
+        if (!entry.empty()) {
+            entry += '-';
         }
-        const Counts grown = Union(covered, pool[static_cast<std::size_t>(i)].counts);
-        if (grown != covered) {
-            covered = grown;
-            answers.push_back(i);
-        }
+        entry += pool.words[static_cast<std::size_t>(w)].text;
     }
-    if (covered != c.wheel || static_cast<int>(answers.size()) > cap) {
-        return {};
+    return entry;
+}
+
+int Cells(const Pool& pool, const Level& level) {
+    int cells = 0;
+    for (const int w : level.answers) {
+        cells += pool.words[static_cast<std::size_t>(w)].length;
     }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const bool shortA = pool[static_cast<std::size_t>(a)].length < 3;
-        const bool shortB = pool[static_cast<std::size_t>(b)].length < 3;
-        if (shortA != shortB) {
-            return shortB;
+    return cells;
+}
+
+void PrintSummary(const Pool& pool, const PoolReport& poolReport, const std::vector<Level>& levels,
+                  const BuildReport& buildReport) {
+    std::cout << "dictionary: " << poolReport.dictionaryWords
+              << " words of 2 to 7 Persian letters\n"
+              << "frequent list: " << poolReport.frequentLines << " words, "
+              << poolReport.frequentGameWords << " of 2 to 7 Persian letters, "
+              << poolReport.frequentNotInDictionary << " of those not in the dictionary, "
+              << poolReport.excludedFound << " excluded\n"
+              << "hand list: " << poolReport.handListed << " words\n";
+    PrintList("hand list words that are not 2 to 7 Persian letters", poolReport.handUnusable);
+    PrintList("excluded words that no source offers", poolReport.staleExclusions);
+    std::array<int, kMaxWordLength + 1> byLength{};
+    for (const auto& w : pool.words) {
+        ++byLength[static_cast<std::size_t>(w.length)];
+    }
+    std::cout << "pool: " << pool.words.size() << " words (" << poolReport.sameOnceFolded
+              << " more read the same once آ is typed as ا); by length:";
+    for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
+        std::cout << ' ' << n << ": " << byLength[static_cast<std::size_t>(n)];
+    }
+    std::cout << '\n';
+
+    std::array<int, kMaxWordLength + 1> wheels{};
+    std::vector<int> uses(pool.words.size(), 0);
+    std::set<int> spelled;
+    int fewest = 1000;
+    int most = 0;
+    long total = 0;
+    for (const Level& level : levels) {
+        ++wheels[static_cast<std::size_t>(level.size)];
+        for (const int w : level.answers) {
+            ++uses[static_cast<std::size_t>(w)];
         }
-        return used[static_cast<std::size_t>(a)] < used[static_cast<std::size_t>(b)];
+        spelled.insert(level.spelled.begin(), level.spelled.end());
+        const int n = static_cast<int>(level.answers.size());
+        fewest = std::min(fewest, n);
+        most = std::max(most, n);
+        total += n;
+    }
+    std::cout << "levels: " << levels.size() << "; wheel sizes:";
+    for (int n = 3; n <= kMaxWordLength; ++n) {
+        std::cout << ' ' << n << ": " << wheels[static_cast<std::size_t>(n)];
+    }
+    std::cout << "\nanswers per level: min " << fewest << ", avg " << std::fixed
+              << std::setprecision(2) << static_cast<double>(total) / levels.size() << ", max "
+              << most << '\n';
+    const auto distinct = std::count_if(uses.begin(), uses.end(), [](int n) { return n > 0; });
+    const auto over = std::count_if(levels.begin(), levels.end(), [](const Level& l) {
+        return static_cast<int>(l.answers.size()) > l.target;
     });
-    // Two-letter words are easy to stumble on in large wheels; keep them to small ones, one each.
-    int shortWords = 0;
-    for (const int i : answers) {
-        shortWords += pool[static_cast<std::size_t>(i)].length < 3 ? 1 : 0;
+    std::cout << "distinct answers: " << distinct << "\n"
+              << "pool words some wheel spells: " << spelled.size()
+              << ", placed as answers besides the wheels' own words and the frequent ones: "
+              << buildReport.required << "\n"
+              << "levels with an answer more than their count: " << over
+              << ", answers taken out for readable cells: " << buildReport.trimmed << '\n';
+
+    int topAnswered = 0;
+    std::vector<std::string> topMissing;
+    for (int w = 0; w < std::min<int>(kTopWords, static_cast<int>(pool.words.size())); ++w) {
+        if (uses[static_cast<std::size_t>(w)] > 0) {
+            ++topAnswered;
+        } else {
+            topMissing.push_back(pool.words[static_cast<std::size_t>(w)].text);
+        }
     }
-    for (const int i : order) {
-        if (static_cast<int>(answers.size()) >= cap) {
-            break;
-        }
-        if (std::find(answers.begin(), answers.end(), i) != answers.end()) {
-            continue;
-        }
-        if (pool[static_cast<std::size_t>(i)].length < 3) {
-            if (shortWords > 0 || c.size > 5) {
-                continue;
+    std::cout << "the pool's " << kTopWords << " most frequent words: " << topAnswered
+              << " are answers that a wheel spells (" << std::setprecision(1)
+              << 100.0 * topAnswered / kTopWords << "%)\n";
+    PrintList("  not spelled by any wheel", topMissing);
+
+    std::cout << "per block of " << kBlock << " levels: answers avg (min-max), cells avg, "
+              << "smallest cell\n";
+    for (std::size_t from = 0; from < levels.size(); from += kBlock) {
+        const std::size_t to = std::min(levels.size(), from + kBlock);
+        int sum = 0;
+        int low = 1000;
+        int high = 0;
+        int cells = 0;
+        int smallestCell = 1000;
+        for (std::size_t i = from; i < to; ++i) {
+            const int n = static_cast<int>(levels[i].answers.size());
+            sum += n;
+            low = std::min(low, n);
+            high = std::max(high, n);
+            cells += Cells(pool, levels[i]);
+            std::vector<int> lengths;
+            for (const int w : levels[i].answers) {
+                lengths.push_back(pool.words[static_cast<std::size_t>(w)].length);
             }
-            ++shortWords;
+            smallestCell = std::min(smallestCell, GridCellSize(lengths));
         }
-        answers.push_back(i);
+        const double count = static_cast<double>(to - from);
+        std::cout << "  " << std::setw(4) << from + 1 << '-' << std::setw(4) << to << ": "
+                  << std::setprecision(2) << sum / count << " (" << low << '-' << high << "), "
+                  << std::setprecision(1) << cells / count << ", " << smallestCell << '\n';
     }
-    return answers;
 }
 
-// Answers a level may have at most: two on the first level, eight from six sevenths of the way.
-int AnswerCap(int level) {
-    return std::min(kMaxAnswers, 2 + (7 * level) / (kLevelCount - 1));
-}
-
-// The wheels of every level in play order. Per wheel size: the best wheels (one word spells them
-// whole, then the most words), in order of the answers they can give, fewest first.
-std::vector<const Candidate*> OrderLevels(const std::vector<Candidate>& candidates) {
-    std::vector<const Candidate*> order;
-    std::map<int, int> baseUses;
-    for (int size = kMinWheel; size <= kMaxWheel; ++size) {
-        std::vector<const Candidate*> band;
-        for (const Candidate& c : candidates) {
-            if (c.size == size) {
-                band.push_back(&c);
-            }
-        }
-        const int wanted = kLevelsPerWheelSize[static_cast<std::size_t>(size - kMinWheel)];
-        std::sort(band.begin(), band.end(), [](const Candidate* a, const Candidate* b) {
-            if (a->fromOneWord != b->fromOneWord) {
-                return a->fromOneWord;
-            }
-            if (a->richness != b->richness) {
-                return a->richness > b->richness;
-            }
-            return a->rank < b->rank;
-        });
-        // A word extended by one letter makes few wheels, or a rich word would recur as the
-        // longest answer of level after level: each base once, a second time only if needed.
-        std::vector<const Candidate*> chosen;
-        for (int allowed = 1; allowed <= kWheelsPerBase; ++allowed) {
-            for (const Candidate* c : band) {
-                if (static_cast<int>(chosen.size()) == wanted) {
-                    break;
-                }
-                if (std::find(chosen.begin(), chosen.end(), c) != chosen.end()) {
-                    continue;
-                }
-                if (c->base >= 0) {
-                    int& uses = baseUses[c->base];
-                    if (uses >= allowed) {
-                        continue;
-                    }
-                    ++uses;
-                }
-                chosen.push_back(c);
-            }
-        }
-        if (static_cast<int>(chosen.size()) < wanted) {
-            throw std::runtime_error("too few wheels of " + std::to_string(size) +
-                                     " letters: " + std::to_string(chosen.size()));
-        }
-        band = std::move(chosen);
-        std::sort(band.begin(), band.end(), [](const Candidate* a, const Candidate* b) {
-            const auto giveA = std::min<std::size_t>(a->words.size(), kMaxAnswers);
-            const auto giveB = std::min<std::size_t>(b->words.size(), kMaxAnswers);
-            if (giveA != giveB) {
-                return giveA < giveB;
-            }
-            if (a->richness != b->richness) {
-                return a->richness < b->richness;
-            }
-            return a->rank < b->rank;
-        });
-        order.insert(order.end(), band.begin(), band.end());
+// Every pool word a wheel spells must be an answer somewhere; the generator refuses otherwise.
+void CheckEverySpelledWordAnswers(const Pool& pool, const std::vector<Level>& levels) {
+    std::set<int> answers;
+    for (const Level& level : levels) {
+        answers.insert(level.answers.begin(), level.answers.end());
     }
-    return order;
+    for (const Level& level : levels) {
+        for (const int w : level.spelled) {
+            if (answers.count(w) == 0) {
+                throw std::runtime_error("level " + std::to_string(level.position) + " spells " +
+                                         pool.words[static_cast<std::size_t>(w)].text +
+                                         ", which answers no level");
+            }
+        }
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: word_levels <fa_IR.dic> <common-words.txt> <output.json>\n";
+    if (argc != 7) {
+        std::cerr << "usage: word_levels <fa_IR.dic> <frequent word list> <common-words.txt> "
+                     "<excluded-words.txt> <word-pool.txt> <offline-word-game-levels.json>\n";
         return 2;
     }
     try {
-        SplitMix64 random(kSeed);
-        DictionaryStats dictionaryStats;
-        const auto dictionary = ReadDictionary(argv[1], dictionaryStats);
-        const Pool pool = ReadPool(argv[2], dictionary, random);
-        if (!pool.unusable.empty()) {
-            std::cerr << "word_levels: not 2 to 7 Persian letters:";
-            for (const auto& w : pool.unusable) {
-                std::cerr << ' ' << w;
+        PoolReport poolReport;
+        const Pool pool = BuildPool({argv[1], argv[2], argv[3], argv[4]}, poolReport);
+        if (!poolReport.handExcluded.empty()) {
+            std::ostringstream words;
+            for (const auto& w : poolReport.handExcluded) {
+                words << ' ' << w;
             }
-            std::cerr << '\n';
+            throw std::runtime_error("on the hand list and the exclusion list:" + words.str());
         }
-        if (!pool.notInDictionary.empty()) {
-            std::cerr << "word_levels: not in the dictionary, skipped:";
-            for (const auto& w : pool.notInDictionary) {
-                std::cerr << ' ' << w;
-            }
-            std::cerr << '\n';
+        BuildReport buildReport;
+        const auto levels = BuildLevels(pool, buildReport);
+        CheckEverySpelledWordAnswers(pool, levels);
+
+        nlohmann::json entries = nlohmann::json::array();
+        for (const Level& level : levels) {
+            entries.push_back(LevelEntry(pool, level.answers));
         }
-
-        const auto candidates = BuildCandidates(pool.words, random);
-
-        const auto order = OrderLevels(candidates);
-
-        std::vector<int> used(pool.words.size(), 0);
-        nlohmann::json levels = nlohmann::json::array();
-        std::array<int, kMaxWheel + 1> wheelSizes{};
-        int minAnswers = kMaxAnswers + 1;
-        int maxAnswers = 0;
-        long totalAnswers = 0;
-        for (int level = 0; level < kLevelCount; ++level) {
-            const Candidate& c = *order[static_cast<std::size_t>(level)];
-            auto answers = ChooseAnswers(c, AnswerCap(level), pool.words, used);
-            if (answers.empty()) {
-                throw std::runtime_error("level " + std::to_string(level + 1) +
-                                         ": the wheel cannot be covered within the cap");
-            }
-            std::sort(answers.begin(), answers.end(), [&](int a, int b) {
-                const Word& x = pool.words[static_cast<std::size_t>(a)];
-                const Word& y = pool.words[static_cast<std::size_t>(b)];
-                if (x.length != y.length) {
-                    return x.length < y.length;
-                }
-                return x.codePoints < y.codePoints;
-            });
-            std::string entry;
-            for (const int i : answers) {
-                ++used[static_cast<std::size_t>(i)];
-                if (!entry.empty()) {
-                    entry += '-';
-                }
-                entry += pool.words[static_cast<std::size_t>(i)].text;
-            }
-            levels.push_back(entry);
-            ++wheelSizes[static_cast<std::size_t>(c.size)];
-            const int n = static_cast<int>(answers.size());
-            minAnswers = std::min(minAnswers, n);
-            maxAnswers = std::max(maxAnswers, n);
-            totalAnswers += n;
+        if (!tools::WriteIfChanged(argv[5], PoolFileText(pool))) {
+            throw std::runtime_error(std::string("cannot write ") + argv[5]);
         }
-
-        std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-        out << levels.dump(2) << '\n';
-        if (!out) {
-            throw std::runtime_error(std::string("cannot write ") + argv[3]);
+        if (!tools::WriteIfChanged(argv[6], entries.dump(2) + '\n')) {
+            throw std::runtime_error(std::string("cannot write ") + argv[6]);
         }
-
-        const auto distinct = std::count_if(used.begin(), used.end(), [](int n) { return n > 0; });
-        std::cout << "dictionary: " << dictionaryStats.lines << " lines, " << dictionaryStats.kept
-                  << " words of 2 to 7 Persian letters\n"
-                  << "common words: " << pool.listed << " listed, " << pool.words.size()
-                  << " used, " << pool.notInDictionary.size() << " not in the dictionary, "
-                  << pool.unusable.size() << " not 2 to 7 Persian letters, "
-                  << pool.listed - static_cast<int>(pool.words.size()) -
-                         static_cast<int>(pool.notInDictionary.size() + pool.unusable.size())
-                  << " the same as another once آ is typed as ا\n"
-                  << "wheels considered: " << candidates.size() << '\n'
-                  << "levels: " << kLevelCount << '\n'
-                  << "answers per level: min " << minAnswers << ", avg " << std::fixed
-                  << std::setprecision(2) << static_cast<double>(totalAnswers) / kLevelCount
-                  << ", max " << maxAnswers << '\n'
-                  << "wheel sizes:";
-        for (int size = kMinWheel; size <= kMaxWheel; ++size) {
-            std::cout << ' ' << size << ": " << wheelSizes[static_cast<std::size_t>(size)];
-        }
-        std::cout << "\ndistinct words used: " << distinct << '\n';
+        PrintSummary(pool, poolReport, levels, buildReport);
     } catch (const std::exception& e) {
         std::cerr << "word_levels: " << e.what() << '\n';
         return 1;
