@@ -289,10 +289,9 @@ void PlaceRequiredWords(const Pool& pool, std::vector<Level>& levels, BuildRepor
     std::sort(longer.begin(), longer.end(), fewestOptionsFirst);
 
     AnswerMatching shortWords(std::vector<int>(levels.size(), 1));
-    for (auto& [options, w] : twoLetter) {
-        const int first = options.front();
+    for (const auto& [options, w] : twoLetter) {
         if (!shortWords.Place(w, options)) {
-            shortWords.Force(w, first);
+            shortWords.Force(w, options.front());
         }
     }
     std::vector<int> room;
@@ -301,12 +300,11 @@ void PlaceRequiredWords(const Pool& pool, std::vector<Level>& levels, BuildRepor
                        static_cast<int>(shortWords.Members(static_cast<int>(i)).size()));
     }
     AnswerMatching words(room);
-    for (auto& [options, w] : longer) {
-        const auto kept = options;
+    for (const auto& [options, w] : longer) {
         if (!words.Place(w, options)) {
             // Over the target in the level that is least over it, the first on a tie.
-            int best = kept.front();
-            for (const int level : kept) {
+            int best = options.front();
+            for (const int level : options) {
                 const auto over = [&](int l) {
                     return static_cast<int>(words.Members(l).size()) - room[l];
                 };
