@@ -38,7 +38,7 @@ int InkInside(const SDL_Surface& pixels, const Cell& cell) {
 
 TEST(ScreenshotTest, AHalfRevealedLevelShowsItsLettersInTheirCells) {
     testing::SceneRig rig;
-    // Level 922 of the content: six answers in three rows.
+    // Six answers in three rows.
     const std::vector<std::u32string> answers = {
         U"\u0627\u0631\u0632\u0634",       U"\u0628\u0627\u0631\u0634",
         U"\u0622\u0628\u0634\u0627\u0631", U"\u0627\u0628\u0632\u0627\u0631",
