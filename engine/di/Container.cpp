@@ -131,6 +131,15 @@ void* Container::ResolveOne(const std::type_info& type, ResolutionChain& chain, 
     throw ResolutionError("No binding for " + TypeName(type) + RequestedBy(chain));
 }
 
+void Container::RequireBinding(const std::type_info& type, const ResolutionChain& chain) {
+    for (Container* container = this; container != nullptr; container = container->parent_) {
+        if (container->byContract_.contains(std::type_index(type)))
+            return;
+    }
+    if (EngineService(type) == nullptr)
+        throw ResolutionError("No binding for " + TypeName(type) + RequestedBy(chain));
+}
+
 std::vector<void*> Container::ResolveEvery(const std::type_info& type, ResolutionChain& chain) {
     std::vector<void*> instances;
     for (Container* container = this; container != nullptr; container = container->parent_) {
@@ -272,11 +281,14 @@ void Container::Inject(GameObject& object) {
         if (target == nullptr || target->injected_ || component.IsDestroyRequested())
             continue;
         const std::string name = component.Describe();
-        Guarded([&] { return "Injecting " + name; },
-                [&] {
-                    ResolutionChain chain{{nullptr, name}};
-                    InjectComponent(component, chain);
-                });
+        const bool injected = Guarded([&] { return "Injecting " + name; },
+                                      [&] {
+                                          ResolutionChain chain{{nullptr, name}};
+                                          InjectComponent(component, chain);
+                                      });
+        // Half injected, it would run without what it asked for.
+        if (!injected)
+            component.Destroy();
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         Inject(object.Child(i));

@@ -87,7 +87,8 @@ public:
     }
 
     // Injects every Injectable component not injected yet in the subtree (or
-    // the scene), inactive objects included. A failure is logged per component.
+    // the scene), inactive objects included. A failure is logged per component,
+    // and that component is destroyed before it wakes.
     void Inject(GameObject& object);
     void Inject(Scene& scene);
     // Builds a template under parent with awake deferred, injects what it
@@ -110,6 +111,8 @@ private:
     };
 
     void* ResolveOne(const std::type_info& type, ResolutionChain& chain, bool required);
+    // Throws ResolutionError when neither a binding nor an engine service serves type.
+    void RequireBinding(const std::type_info& type, const ResolutionChain& chain);
     std::vector<void*> ResolveEvery(const std::type_info& type, ResolutionChain& chain);
     void* InstanceOf(Binding& binding, ResolutionChain& chain);
     void Create(Binding& binding, ResolutionChain& chain);

@@ -8,6 +8,10 @@
 namespace engine {
 
 class Container;
+class GameObject;
+class Instantiator;
+template <class T>
+class Lazy;
 
 // What factories and Inject receive: resolution through one container (then
 // its parents, then the engine's services), carrying the chain of requesters
@@ -37,9 +41,18 @@ public:
         return typed;
     }
 
-    // The container resolving, e.g. to keep for a later Instantiate. It lives as
-    // long as its scene (the project container: the whole run).
-    Container& GetContainer() const { return *container_; }
+    // T made at its first use instead of now (Lazy.h); throws ResolutionError
+    // now when nothing binds T.
+    template <class T>
+    Lazy<T> ResolveLazy() {
+        Require(typeid(T));
+        return Lazy<T>(*container_);
+    }
+    // Template instantiation with injection from this container (Instantiator.h).
+    Instantiator GetInstantiator() const;
+    // The resolving container's root object (a scene's context object, or the
+    // project's), e.g. to bind work to the life of what the container made.
+    GameObject& Root() const;
 
 private:
     friend class Container;
@@ -48,6 +61,7 @@ private:
         : container_(&container), chain_(&chain) {}
 
     void* Find(const std::type_info& type, bool required) const;
+    void Require(const std::type_info& type) const;
     std::vector<void*> FindAll(const std::type_info& type) const;
 
     Container* container_;

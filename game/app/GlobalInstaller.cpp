@@ -78,7 +78,7 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     // 8
     container.Bind<InternetConnectivity>().FromNew([](engine::Resolver& r) {
         return std::make_unique<InternetConnectivity>(r.Resolve<engine::Reachability>(),
-                                                      r.TryResolve<IMessagePopup>());
+                                                      r.Resolve<IMessagePopup>());
     });
     // 9; the core framework shows its messages through it
     container.Bind<PopupMessage, IMessagePopup>().FromComponentInHierarchy();

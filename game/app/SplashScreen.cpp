@@ -56,8 +56,9 @@ void SplashScreen::Build(engine::Scene& scene) {
 }
 
 void SplashScreen::Inject(engine::Resolver& resolver) {
-    sceneManager_ = resolver.TryResolve<CSceneManager>();
-    quorelContext_ = resolver.TryResolve<QuorelContext>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    sceneManager_ = &resolver.Resolve<CSceneManager>();
+    quorelContext_ = &resolver.Resolve<QuorelContext>();
 }
 
 void SplashScreen::Start() {
@@ -65,16 +66,14 @@ void SplashScreen::Start() {
 }
 
 engine::Task<> SplashScreen::GoToMap() {
-    engine::TaskScheduler& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kSeconds);
+    co_await scheduler_->Delay(kSeconds);
     // The map reads the chosen game's counter as it is built.
     QuorelContext* context = quorelContext_;
-    const auto open = [context] { return context == nullptr || context->IsDbInitialized(); };
-    co_await scheduler.WaitUntil(open);
+    const auto open = [context] { return context->IsDbInitialized(); };
+    co_await scheduler_->WaitUntil(open);
     OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
     GameMode::Ins().Mode = EGameModes::Offline;
-    if (sceneManager_ != nullptr)
-        sceneManager_->LoadScene(ESceneNames::Map, true);
+    sceneManager_->LoadScene(ESceneNames::Map, true);
 }
 
 }  // namespace game

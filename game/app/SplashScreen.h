@@ -7,6 +7,7 @@
 namespace engine {
 class Runtime;
 class Scene;
+class TaskScheduler;
 }  // namespace engine
 
 namespace game {
@@ -34,6 +35,9 @@ private:
 
     CSceneManager* sceneManager_ = nullptr;  // application-wide, for the run
     QuorelContext* quorelContext_ = nullptr;
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

@@ -10,10 +10,10 @@
 namespace game {
 
 void AddCommands::Inject(engine::Resolver& resolver) {
+    // Installed in developer builds only.
     console_ = resolver.TryResolve<engine::DebugConsole>();
-    const auto* app = resolver.TryResolve<engine::AppInfo>();
-    developer_ = app != nullptr && app->developer;
-    zubManager_ = resolver.TryResolve<IMainCurrencyWallet>();
+    developer_ = resolver.Resolve<engine::AppInfo>().developer;
+    zubManager_ = &resolver.Resolve<IMainCurrencyWallet>();
 }
 
 void AddCommands::Start() {
@@ -27,10 +27,6 @@ void AddCommands::Start() {
 }
 
 void AddCommands::AddCoin() {
-    if (zubManager_ == nullptr) {
-        engine::Log::Warning("addzub: no main-currency wallet is bound");
-        return;
-    }
     zubManager_->Add(kAmount);
 }
 

@@ -12,7 +12,7 @@ bool InternetConnectivity::IsConnected(bool isInBackground) {
     if (reachability_->IsReachable())
         return true;
     Observer::VexaObserver::Fire(NOT_CONNECTED_KEY);
-    if (!isInBackground && popupMessage_ != nullptr) {
+    if (!isInBackground) {
         popupMessage_->ShowMessage(UserMessages::DISCONNECTED_FROM_INTERNET,
                                    ImgAssetName::Disconnect);
     }

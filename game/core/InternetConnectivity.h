@@ -16,9 +16,9 @@ class InternetConnectivity {
 public:
     static constexpr std::string_view NOT_CONNECTED_KEY = "NETWORKING_NOT_CONNECTED_TO_NET";
 
-    // popupMessage may be null: the failure is then not shown. Both live for the run.
-    InternetConnectivity(engine::Reachability& reachability, IMessagePopup* popupMessage)
-        : reachability_(&reachability), popupMessage_(popupMessage) {}
+    // Both live for the run.
+    InternetConnectivity(engine::Reachability& reachability, IMessagePopup& popupMessage)
+        : reachability_(&reachability), popupMessage_(&popupMessage) {}
 
     // Without a network: raises NOT_CONNECTED_KEY, tells the player unless
     // isInBackground, and answers false.

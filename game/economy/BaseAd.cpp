@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ads/AdNetwork.h"
+#include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Runtime.h"
@@ -28,11 +29,8 @@ engine::AdNetwork::Response MarkLoaded(engine::Ref<Ad> self) {
 
 }  // namespace
 
-engine::AdNetwork* BaseAd::Network() const {
-    auto* network = GetRuntime().Services().TryGet<engine::AdNetwork>();
-    if (network == nullptr)
-        engine::Log::Warning("BaseAd: there is no ad network");
-    return network;
+void BaseAd::Inject(engine::Resolver& resolver) {
+    network_ = &resolver.Resolve<engine::AdNetwork>();
 }
 
 void BaseAd::Discard() {
@@ -82,45 +80,26 @@ void BaseAdTypeCollection::Remove(const BaseAd& ad) {
 }
 
 void TapsellPlusRewardedVideoAd::RequestToLoad(std::string adId) {
-    engine::AdNetwork* network = Network();
-    if (network == nullptr)
-        return;
-    network->RequestRewardedVideo(adId, MarkLoaded(engine::Ref<TapsellPlusRewardedVideoAd>(this)),
-                                  DiscardCallback());
+    Network().RequestRewardedVideo(adId, MarkLoaded(engine::Ref<TapsellPlusRewardedVideoAd>(this)),
+                                   DiscardCallback());
 }
 
-void TapsellPlusRewardedVideoAd::Show(std::function<void()> onSuccess,
-                                      std::function<void()> onFailure) {
-    engine::AdNetwork* network = Network();
-    if (network == nullptr) {
-        if (onFailure)
-            onFailure();
-        return;
-    }
-    network->ShowRewardedVideo(responseId, {FireOpening,
-                                            [onSuccess](const std::string&) {
-                                                if (onSuccess)
-                                                    onSuccess();
-                                            },
-                                            CloseCallback(), DiscardCallback()});
+void TapsellPlusRewardedVideoAd::Show(std::function<void()> onSuccess, std::function<void()>) {
+    Network().ShowRewardedVideo(responseId, {FireOpening,
+                                             [onSuccess](const std::string&) {
+                                                 if (onSuccess)
+                                                     onSuccess();
+                                             },
+                                             CloseCallback(), DiscardCallback()});
 }
 
 void TapsellPlusInterstitialAd::RequestToLoad(std::string adId) {
-    engine::AdNetwork* network = Network();
-    if (network == nullptr)
-        return;
-    network->RequestInterstitial(adId, MarkLoaded(engine::Ref<TapsellPlusInterstitialAd>(this)),
-                                 DiscardCallback());
+    Network().RequestInterstitial(adId, MarkLoaded(engine::Ref<TapsellPlusInterstitialAd>(this)),
+                                  DiscardCallback());
 }
 
-void TapsellPlusInterstitialAd::Show(std::function<void()>, std::function<void()> onFailure) {
-    engine::AdNetwork* network = Network();
-    if (network == nullptr) {
-        if (onFailure)
-            onFailure();
-        return;
-    }
-    network->ShowInterstitial(responseId, {FireOpening, CloseCallback(), DiscardCallback()});
+void TapsellPlusInterstitialAd::Show(std::function<void()>, std::function<void()>) {
+    Network().ShowInterstitial(responseId, {FireOpening, CloseCallback(), DiscardCallback()});
 }
 
 }  // namespace game

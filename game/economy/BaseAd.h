@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "game/economy/EAdType.h"
@@ -18,7 +19,7 @@ namespace game {
 class BaseAdTypeCollection;
 
 // One ad of the preload layer, on an object of its own under its provider.
-class BaseAd : public engine::Component {
+class BaseAd : public engine::Component, public engine::Injectable {
 public:
     bool isLoaded = false;
     // The collection it belongs to, held by the provider above it.
@@ -28,14 +29,17 @@ public:
     virtual void RequestToLoad(std::string adId) = 0;
 
 protected:
-    // Null, with a warning, when the runtime has no ad network.
-    engine::AdNetwork* Network() const;
+    void Inject(engine::Resolver& resolver) override;
+    engine::AdNetwork& Network() const { return *network_; }
     // Leaves the collection and destroys its object.
     void Discard();
     // Network callbacks that outlive the ad safely: one discards it, the other also
     // announces the ad closed first.
     std::function<void(const std::string&)> DiscardCallback();
     std::function<void(const std::string&)> CloseCallback();
+
+private:
+    engine::AdNetwork* network_ = nullptr;  // engine service
 };
 
 // The ads of one kind: those requested, and the zone ids taken in turn.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ads/AdNetwork.h"
+#include "engine/di/Resolver.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/GameObject.h"
@@ -41,40 +42,60 @@ void BaseAdProvider::Show(EAdType type, std::function<void()> onSuccess,
     ad.Show(std::move(onSuccess), std::move(onFailure));
 }
 
+void TapsellPlusManager::Inject(engine::Resolver& resolver) {
+    instantiator_ = resolver.GetInstantiator();
+    network_ = &resolver.Resolve<engine::AdNetwork>();
+    app_ = &resolver.Resolve<engine::AppInfo>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+}
+
+namespace {
+
+// A new ad of type Ad on an object of its own, injected through instantiator.
+template <class Ad>
+BaseAd& MakeAd(const engine::Instantiator& instantiator, engine::GameObject& parent,
+               const char* name) {
+    Ad* made = nullptr;
+    instantiator.Instantiate(
+        [&made, name](engine::GameObject& under) -> engine::GameObject& {
+            engine::GameObject& object = under.CreateChild(name);
+            made = &object.AddComponent<Ad>();
+            return object;
+        },
+        parent);
+    return *made;
+}
+
+}  // namespace
+
 BaseAd& TapsellPlusManager::GetVideoAd(engine::GameObject& parent) {
-    return parent.CreateChild("RewardedVideo").AddComponent<TapsellPlusRewardedVideoAd>();
+    return MakeAd<TapsellPlusRewardedVideoAd>(instantiator_, parent, "RewardedVideo");
 }
 
 BaseAd& TapsellPlusManager::GetInterstitialAd(engine::GameObject& parent) {
-    return parent.CreateChild("Interstitial").AddComponent<TapsellPlusInterstitialAd>();
+    return MakeAd<TapsellPlusInterstitialAd>(instantiator_, parent, "Interstitial");
 }
 
 engine::Task<> TapsellPlusManager::Init() {
-    engine::Runtime& runtime = GetRuntime();
     engine::Log::Info("initializing ad");
-    if (auto* network = runtime.Services().TryGet<engine::AdNetwork>()) {
-        const std::string key = runtime.Services().Get<engine::AppInfo>().adApplicationKey;
-        network->Initialize(
-            key,
-            [network] {
-                engine::Log::Info("ad successfully initialized!");
-                network->SetConsent(true);
-            },
-            [](const std::string& message) {
-                engine::Log::Info("failed to load ad " + message + " ");
-            });
-    } else {
-        engine::Log::Warning("TapsellPlusManager: there is no ad network");
-    }
+    engine::AdNetwork* network = network_;
+    network->Initialize(
+        app_->adApplicationKey,
+        [network] {
+            engine::Log::Info("ad successfully initialized!");
+            network->SetConsent(true);
+        },
+        [](const std::string& message) {
+            engine::Log::Info("failed to load ad " + message + " ");
+        });
     // Whatever the network reported, the collections are built.
-    auto& scheduler = runtime.Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kCollectionDelaySeconds, engine::TimeBase::Real);
+    co_await scheduler_->Delay(kCollectionDelaySeconds, engine::TimeBase::Real);
     OnInitialized();
 }
 
 void TapsellPlusManager::OnInitialized() {
     IsInitialized = true;
-    const VexaAd::Zones zones = VexaAd::ZonesOf(GetRuntime());
+    const VexaAd::Zones zones = VexaAd::ZonesOf(*app_);
     AdCollections.clear();
     AdCollections.push_back(
         {EAdType::RewardedVideo,

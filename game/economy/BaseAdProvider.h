@@ -3,9 +3,17 @@
 #include <deque>
 #include <functional>
 
+#include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
 #include "engine/runtime/Component.h"
 #include "engine/tasks/Task.h"
 #include "game/economy/BaseAd.h"
+
+namespace engine {
+class AdNetwork;
+struct AppInfo;
+class TaskScheduler;
+}  // namespace engine
 
 namespace game {
 
@@ -31,7 +39,7 @@ protected:
 };
 
 // The provider of the one ad network: initialises it, then preloads a rewarded video.
-class TapsellPlusManager final : public BaseAdProvider {
+class TapsellPlusManager final : public BaseAdProvider, public engine::Injectable {
 public:
     static constexpr double kCollectionDelaySeconds = 1.0;
 
@@ -41,6 +49,7 @@ public:
     BaseAd& GetInterstitialAd(engine::GameObject& parent) override;
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void OnDestroy() override { init_ = {}; }
 
 private:
@@ -48,6 +57,11 @@ private:
     void OnInitialized();
 
     engine::Task<> init_;
+    engine::Instantiator instantiator_;  // the project's, for the ads
+    // Engine services.
+    engine::AdNetwork* network_ = nullptr;
+    const engine::AppInfo* app_ = nullptr;
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/di/Resolver.h"
+#include "engine/platform/Intents.h"
 #include "game/core/ImgAssetName.h"
 #include "game/core/UserMessages.h"
 #include "game/economy/PrizeQueue.h"
@@ -44,11 +45,12 @@ void BtnSocialMedia::Inject(engine::Resolver& resolver) {
     popupMessage = &resolver.Resolve<PopupMessage>();
     prizeQueue = &resolver.Resolve<PrizeQueue>();
     socialMediaRepository = &resolver.Resolve<SocialMediaRepository>();
+    intents_ = &resolver.Resolve<engine::Intents>();
 }
 
 void BtnSocialMedia::ClickAction() {
     isClicked = true;
-    OpenLink(GetRuntime(), std::string(NetworkOf(type).link));
+    OpenLink(*intents_, std::string(NetworkOf(type).link));
 }
 
 void BtnSocialMedia::OnApplicationFocus(bool hasFocus) {

@@ -3,6 +3,10 @@
 #include "engine/runtime/Ref.h"
 #include "game/front_end/BtnBase.h"
 
+namespace engine {
+class Intents;
+}
+
 namespace game {
 
 class PopupMessage;
@@ -27,6 +31,7 @@ protected:
 
 private:
     bool isClicked = false;
+    engine::Intents* intents_ = nullptr;  // engine service
     engine::Ref<PopupMessage> popupMessage;
     PrizeQueue* prizeQueue = nullptr;  // application-wide, for the run
     SocialMediaRepository* socialMediaRepository = nullptr;

@@ -19,20 +19,19 @@ constexpr std::string_view kGiftSound = "Gift";
 }
 
 void ExchangeMechanism::Inject(engine::Resolver& resolver) {
-    popupMessage = resolver.TryResolve<PopupMessage>();
-    popupKeyPrize = resolver.TryResolve<PopupKeyPrize>();
-    vexaSfx = resolver.TryResolve<VexaSfx>();
-    zubManager = resolver.TryResolve<ZubManager>();
-    gemManager = resolver.TryResolve<GemManager>();
+    popupMessage = &resolver.Resolve<PopupMessage>();
+    popupKeyPrize = &resolver.Resolve<PopupKeyPrize>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
+    zubManager = &resolver.Resolve<ZubManager>();
+    gemManager = &resolver.Resolve<GemManager>();
 }
 
 void ExchangeMechanism::ShowMessage(std::string_view message) {
-    if (popupMessage != nullptr)
-        popupMessage->ShowMessage(message, ImgAssetName::CROSS);
+    popupMessage->ShowMessage(message, ImgAssetName::CROSS);
 }
 
 void ExchangeMechanism::AddOne() {
-    const long long balance = zubManager != nullptr ? zubManager->Quantity() : 0;
+    const long long balance = zubManager->Quantity();
     if (quantity_.AddOne(balance) != EExchangeResult::Done) {
         ShowMessage(UserMessages::DOESNT_HAVE_COIN_FOR_MORE_EXCHANGE);
         return;
@@ -49,7 +48,7 @@ void ExchangeMechanism::ReduceOne() {
 }
 
 void ExchangeMechanism::DoExchange() {
-    const long long balance = zubManager != nullptr ? zubManager->Quantity() : 0;
+    const long long balance = zubManager->Quantity();
     switch (quantity_.CheckExchange(balance)) {
         case EExchangeResult::CannotBeZero:
             ShowMessage(UserMessages::VALUE_CANNOT_BE_ZERO);
@@ -62,14 +61,10 @@ void ExchangeMechanism::DoExchange() {
     }
     const int gems = quantity_.CurrentQuantity();
     zubManager->Reduce(static_cast<int>(quantity_.CalculatePrice()));
-    if (popupKeyPrize != nullptr)
-        popupKeyPrize->Open(std::string(UserMessages::GRANTED_KEY_FOR_EXCHANGE), gems);
-    if (gemManager != nullptr) {
-        gemManager->Add(gems);
-        gemManager->UpdateHud();
-    }
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(std::string(kGiftSound));
+    popupKeyPrize->Open(std::string(UserMessages::GRANTED_KEY_FOR_EXCHANGE), gems);
+    gemManager->Add(gems);
+    gemManager->UpdateHud();
+    vexaSfx->Play(std::string(kGiftSound));
     quantity_.Reset();
     Observer::VexaObserver::Fire(GetHudUpdateEvent());
 }

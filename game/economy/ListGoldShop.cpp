@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "engine/di/DependencyInjection.h"
 #include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -31,12 +30,12 @@ GoldShopDAO ToDao(const IGetShopExternalService::Dto& dto) {
 }  // namespace
 
 void ListGoldShop::Inject(engine::Resolver& resolver) {
+    instantiator_ = resolver.GetInstantiator();
+    // Bound once the game server is; until then the shipped packs serve.
     getShopExternalService = resolver.TryResolve<IGetShopExternalService>();
 }
 
 void ListGoldShop::Start() {
-    if (engine::DependencyInjection* di = engine::DependencyInjection::Of(GetRuntime()))
-        diContainer = di->SceneContainer();
     Fill().BindTo(engine::Ref<engine::Object>(this)).Forget();
 }
 
@@ -86,9 +85,7 @@ engine::Task<> ListGoldShop::Fill() {
     if (!itemTemplate)
         throw std::logic_error("ListGoldShop has no item template");
     for (const GoldShopDAO& pack : packs) {
-        engine::GameObject& made = diContainer != nullptr
-                                       ? diContainer->Instantiate(itemTemplate, *parent)
-                                       : itemTemplate(*parent);
+        engine::GameObject& made = instantiator_.Instantiate(itemTemplate, *parent);
         if (ItemGoldShop* item = made.GetComponent<ItemGoldShop>())
             item->Init(pack);
     }

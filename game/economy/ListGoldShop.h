@@ -5,6 +5,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
@@ -40,7 +41,7 @@ protected:
     void Start() override;
 
 private:
-    engine::Container* diContainer = nullptr;                   // the scene's
+    engine::Instantiator instantiator_;                         // the scene's
     IGetShopExternalService* getShopExternalService = nullptr;  // for the run
 };
 

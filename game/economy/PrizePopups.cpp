@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,11 +47,12 @@ std::string AmountText(int value, std::string_view unit, const std::string& msg)
 }  // namespace
 
 void PrizePopup::Inject(engine::Resolver& resolver) {
-    container_ = &resolver.GetContainer();
+    BasePopup::Inject(resolver);
+    queue_ = resolver.ResolveLazy<PrizeQueue>();
 }
 
 PrizeQueue& PrizePopup::Queue() const {
-    return container_->Resolve<PrizeQueue>();
+    return queue_.Get();
 }
 
 PopupGoldPrize& PopupGoldPrize::Build(engine::GameObject& parent) {

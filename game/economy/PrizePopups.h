@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/front_end/BasePopup.h"
 
 namespace engine {
-class Container;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -19,10 +19,10 @@ namespace game {
 class PrizeQueue;
 class VexaSfx;
 
-// The base of the three prize popups: the message text and the way to the
-// prize queue, which is asked for when a popup closes (the queue needs the
-// prize kinds, which need these popups).
-class PrizePopup : public BasePopup, public engine::Injectable {
+// The base of the three prize popups: the message text and the prize queue,
+// made when a popup first closes (the queue needs the prize kinds, which need
+// these popups).
+class PrizePopup : public BasePopup {
 public:
     engine::Ref<engine::Text> UiMsg;
 
@@ -31,7 +31,7 @@ protected:
     PrizeQueue& Queue() const;
 
 private:
-    engine::Container* container_ = nullptr;  // the application-wide one, for the run
+    engine::Lazy<PrizeQueue> queue_;  // application-wide
 };
 
 // Main currency: "{amount} پیوژ" and the message below.

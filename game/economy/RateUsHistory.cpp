@@ -2,7 +2,6 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
-#include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -14,9 +13,10 @@
 namespace game {
 
 void RateUsHistory::Inject(engine::Resolver& resolver) {
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
     quorelContext = &resolver.Resolve<QuorelContext>();
     prefs_ = &resolver.Resolve<engine::PlayerPrefs>();
-    container_ = &resolver.GetContainer();
+    popupRateUs_ = resolver.ResolveLazy<PopupRateUs>();
 }
 
 void RateUsHistory::Start() {
@@ -32,8 +32,7 @@ void RateUsHistory::Start() {
 engine::Task<> RateUsHistory::Initialize() {
     if (prefs_->HasKey(isRatedAppPrefKey))
         co_return;
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    auto database = WaitForDatabase(scheduler, *quorelContext);
+    auto database = WaitForDatabase(*scheduler_, *quorelContext);
     co_await std::move(database);
     // Moves the legacy flag into player prefs.
     if (CPrefsManager::Has(PREF_KEY_IS_RATED_APP))
@@ -75,12 +74,7 @@ bool RateUsHistory::Show() {
     _isClickedInScene = true;
     if (LevelCounter() % kLevelsBetweenOffers != 0)
         return false;
-    auto* popup = container_->TryResolve<PopupRateUs>();
-    if (popup == nullptr) {
-        engine::Log::Warning("RateUsHistory: there is no rate-us popup to open");
-        return false;
-    }
-    popup->Open();
+    popupRateUs_.Get().Open();
     return true;
 }
 

@@ -5,16 +5,18 @@
 #include <string_view>
 
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "engine/runtime/Component.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
-class Container;
 class PlayerPrefs;
+class TaskScheduler;
 }  // namespace engine
 
 namespace game {
 
+class PopupRateUs;
 class QuorelContext;
 
 // Whether the player has rated the game, and when to ask: the rate-us popup is
@@ -51,9 +53,12 @@ private:
     bool _isClickedInScene = false;
     QuorelContext* quorelContext = nullptr;
     // The popup is looked up when first offered: the container's hierarchy holds it.
-    engine::Container* container_ = nullptr;
+    engine::Lazy<PopupRateUs> popupRateUs_;  // application-wide, made when first offered
     engine::PlayerPrefs* prefs_ = nullptr;
     engine::Task<> initialization_;
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

@@ -8,34 +8,33 @@
 
 namespace game {
 
-void ShopOpening::Open(engine::Reachability* reachability, PopupShop* shop, PopupMessage* message) {
-    if (reachability != nullptr && reachability->IsReachable()) {
+void ShopOpening::Open(engine::Reachability& reachability, PopupShop* shop, PopupMessage& message) {
+    if (reachability.IsReachable()) {
         if (shop != nullptr)
             shop->Open();
         return;
     }
-    if (message != nullptr)
-        message->ShowMessage(kNeedsInternet, kNeedsInternetIcon);
+    message.ShowMessage(kNeedsInternet, kNeedsInternetIcon);
 }
 
 void BtnOpenGoldShop::Inject(engine::Resolver& resolver) {
     BtnBase::Inject(resolver);
-    popupMessage = resolver.TryResolve<PopupMessage>();
-    reachability = resolver.TryResolve<engine::Reachability>();
+    popupMessage = &resolver.Resolve<PopupMessage>();
+    reachability = &resolver.Resolve<engine::Reachability>();
 }
 
 void BtnOpenGoldShop::ClickAction() {
-    ShopOpening::Open(reachability, popupShop.Get(), popupMessage);
+    ShopOpening::Open(*reachability, popupShop.Get(), *popupMessage);
 }
 
 void BtnOpenPopupShop::Inject(engine::Resolver& resolver) {
     WorldBtnBase::Inject(resolver);
-    popupMessage = resolver.TryResolve<PopupMessage>();
-    reachability = resolver.TryResolve<engine::Reachability>();
+    popupMessage = &resolver.Resolve<PopupMessage>();
+    reachability = &resolver.Resolve<engine::Reachability>();
 }
 
 void BtnOpenPopupShop::Act() {
-    ShopOpening::Open(reachability, popupShop.Get(), popupMessage);
+    ShopOpening::Open(*reachability, popupShop.Get(), *popupMessage);
 }
 
 void BtnOpenExchange::ClickAction() {

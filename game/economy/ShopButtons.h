@@ -21,7 +21,7 @@ struct ShopOpening {
         "لطفا برای باز کردن فروشگاه اینترنت خود را وصل کنید.";
     static constexpr std::string_view kNeedsInternetIcon = "Disconnect";
 
-    static void Open(engine::Reachability* reachability, PopupShop* shop, PopupMessage* message);
+    static void Open(engine::Reachability& reachability, PopupShop* shop, PopupMessage& message);
 };
 
 // The shop button of the interface.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ads/AdNetwork.h"
+#include "engine/di/Resolver.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/GameObject.h"
@@ -22,41 +23,47 @@ std::string ZoneNamed(const engine::AppInfo& settings, const char* name) {
 
 }  // namespace
 
-VexaAd::Zones VexaAd::ZonesOf(engine::Runtime& runtime) {
-    const auto& settings = runtime.Services().Get<engine::AppInfo>();
+VexaAd::Zones VexaAd::ZonesOf(const engine::AppInfo& settings) {
     return {ZoneNamed(settings, kRewardedZone), ZoneNamed(settings, kRewardedPreloadZone),
             ZoneNamed(settings, kBetweenLevelsZone), ZoneNamed(settings, kSecondPacingZone)};
 }
 
+void VexaAd::Inject(engine::Resolver& resolver) {
+    instantiator_ = resolver.GetInstantiator();
+    network_ = &resolver.Resolve<engine::AdNetwork>();
+    app_ = &resolver.Resolve<engine::AppInfo>();
+}
+
 void VexaAd::Start() {
-    provider_ =
-        &GetGameObject().CreateChild("TapsellPlusManager").AddComponent<TapsellPlusManager>();
+    TapsellPlusManager* made = nullptr;
+    instantiator_.Instantiate(
+        [&made](engine::GameObject& parent) -> engine::GameObject& {
+            engine::GameObject& object = parent.CreateChild("TapsellPlusManager");
+            made = &object.AddComponent<TapsellPlusManager>();
+            return object;
+        },
+        GetGameObject());
+    provider_ = made;
     provider_->init_ = provider_->Init();
 }
 
 void VexaAd::Show(EAdType, std::function<void()> onSuccess, std::function<void()> onFail) {
-    Request(ZonesOf(GetRuntime()).rewarded, true, std::move(onSuccess), std::move(onFail));
+    Request(ZonesOf(*app_).rewarded, true, std::move(onSuccess), std::move(onFail));
 }
 
 void VexaAd::ShowBetweenOfflineLevels() {
-    Request(ZonesOf(GetRuntime()).betweenLevels, true, nullptr, nullptr);
+    Request(ZonesOf(*app_).betweenLevels, true, nullptr, nullptr);
 }
 
 void VexaAd::ShowBanner() {
-    Request(ZonesOf(GetRuntime()).secondPacing, false, nullptr, nullptr);
+    Request(ZonesOf(*app_).secondPacing, false, nullptr, nullptr);
 }
 
 // The callbacks hold no reference to this component: they come from the network,
 // which outlives it, and run only the caller's actions and log lines.
 void VexaAd::Request(const std::string& zone, bool logResponse, std::function<void()> onSuccess,
                      std::function<void()> onFail) {
-    auto* network = GetRuntime().Services().TryGet<engine::AdNetwork>();
-    if (network == nullptr) {
-        engine::Log::Warning("VexaAd: there is no ad network");
-        if (onFail)
-            onFail();
-        return;
-    }
+    engine::AdNetwork* network = network_;
     network->RequestRewardedVideo(
         zone,
         [network, logResponse, onSuccess, onFail](const std::string& responseId,

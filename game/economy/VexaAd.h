@@ -3,12 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
 #include "engine/runtime/Component.h"
 #include "game/economy/EAdType.h"
 
 namespace engine {
-class Runtime;
-}
+class AdNetwork;
+struct AppInfo;
+}  // namespace engine
 
 namespace game {
 
@@ -16,7 +19,7 @@ class TapsellPlusManager;
 
 // The one way to the ad network. Every video is a rewarded video; the zone ids and
 // the network's application key come from the build settings ("ads" in settings.json).
-class VexaAd final : public engine::Component {
+class VexaAd final : public engine::Component, public engine::Injectable {
 public:
     // Names of the zone ids in the build settings.
     static constexpr const char* kRewardedZone = "rewarded";
@@ -31,7 +34,7 @@ public:
         std::string secondPacing;
     };
     // From the build settings; a zone they lack is empty, with a warning.
-    static Zones ZonesOf(engine::Runtime& runtime);
+    static Zones ZonesOf(const engine::AppInfo& settings);
 
     // A rewarded video on the first zone, whatever the type. onSuccess runs when the
     // network reports the reward, onFail when the request or the show fails; a video
@@ -44,6 +47,7 @@ public:
     TapsellPlusManager* Provider() const { return provider_; }
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void Start() override;
 
 private:
@@ -51,6 +55,10 @@ private:
                  std::function<void()> onFail);
 
     TapsellPlusManager* provider_ = nullptr;  // on a child object
+    engine::Instantiator instantiator_;       // the project's, for the provider
+    // Engine services.
+    engine::AdNetwork* network_ = nullptr;
+    const engine::AppInfo* app_ = nullptr;
 };
 
 }  // namespace game

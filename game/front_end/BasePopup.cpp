@@ -1,6 +1,6 @@
 #include "game/front_end/BasePopup.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/di/Resolver.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -25,6 +25,11 @@ engine::Tween FadeOverlay(engine::TweenManager& tweens, engine::Image& overlay, 
 
 }  // namespace
 
+void BasePopup::Inject(engine::Resolver& resolver) {
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    tweens_ = &resolver.Resolve<engine::TweenManager>();
+}
+
 void BasePopup::Start() {
     if (engine::Button* button = closeButton.Get()) {
         button->OnClick().AddListener([self = engine::Ref<BasePopup>(this)] {
@@ -45,14 +50,12 @@ engine::Task<> BasePopup::OpenImp() {
         hull->GetTransform().SetLocalScale(kStartScale);
     if (blackOverlay)
         SetAlpha(*blackOverlay, 0);
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kOpenDelay);
-    auto& tweens = GetRuntime().Services().Get<engine::TweenManager>();
+    co_await scheduler_->Delay(kOpenDelay);
     if (blackOverlay)
-        FadeOverlay(tweens, *blackOverlay, blackOverlayOpacity(), kOverlayFade);
+        FadeOverlay(*tweens_, *blackOverlay, blackOverlayOpacity(), kOverlayFade);
     GetGameObject().SetActive(true);
     if (hull)
-        tweens.Scale(*hull, 1, kHullMove).SetEase(engine::Ease::OutBounce);
+        tweens_->Scale(*hull, 1, kHullMove).SetEase(engine::Ease::OutBounce);
 }
 
 engine::Task<> BasePopup::Close(bool animated) {
@@ -62,13 +65,11 @@ engine::Task<> BasePopup::Close(bool animated) {
 engine::Task<> BasePopup::CloseImp(bool animated) {
     KillAnimations();
     if (animated) {
-        auto& tweens = GetRuntime().Services().Get<engine::TweenManager>();
         if (blackOverlay)
-            FadeOverlay(tweens, *blackOverlay, 0, kOverlayFade);
+            FadeOverlay(*tweens_, *blackOverlay, 0, kOverlayFade);
         if (hull)
-            tweens.Scale(*hull, 0, kHullMove).SetEase(engine::Ease::OutBounce);
-        auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-        co_await scheduler.Delay(kHullMove);
+            tweens_->Scale(*hull, 0, kHullMove).SetEase(engine::Ease::OutBounce);
+        co_await scheduler_->Delay(kHullMove);
     } else {
         if (blackOverlay)
             SetAlpha(*blackOverlay, 0);
@@ -90,11 +91,10 @@ void BasePopup::HideCloseButton() {
 }
 
 void BasePopup::KillAnimations() {
-    auto& tweens = GetRuntime().Services().Get<engine::TweenManager>();
     if (hull)
-        tweens.Kill(*hull);
+        tweens_->Kill(*hull);
     if (blackOverlay)
-        tweens.Kill(*blackOverlay);
+        tweens_->Kill(*blackOverlay);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
@@ -8,6 +9,8 @@
 namespace engine {
 class Button;
 class Image;
+class TaskScheduler;
+class TweenManager;
 }  // namespace engine
 
 namespace game {
@@ -16,7 +19,7 @@ namespace game {
 // window (the hull) that bounces open, and the reverse on closing. The popup's
 // object starts inactive; Open activates it after a moment, Close deactivates
 // it at the end. Open and Close are not serialised against each other.
-class BasePopup : public engine::Component {
+class BasePopup : public engine::Component, public engine::Injectable {
 public:
     static constexpr double kOpenDelay = 0.03;
     static constexpr float kStartScale = 0.7f;
@@ -43,6 +46,8 @@ public:
     void HideCloseButton();
 
 protected:
+    // Overrides call it first.
+    void Inject(engine::Resolver& resolver) override;
     // Wires the close button to Close(true); overrides call it first.
     void Start() override;
 
@@ -52,6 +57,10 @@ private:
     // Stops the running overlay and hull animations, so the next one starts
     // from where they are.
     void KillAnimations();
+
+    // Engine services.
+    engine::TaskScheduler* scheduler_ = nullptr;
+    engine::TweenManager* tweens_ = nullptr;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 void BtnBase::Inject(engine::Resolver& resolver) {
-    vexaSfx = resolver.TryResolve<VexaSfx>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
 }
 
 void BtnBase::OnPointerClick(const engine::PointerEventData&) {
@@ -21,7 +21,7 @@ void BtnBase::OnPointerClick(const engine::PointerEventData&) {
 }
 
 void WorldBtnBase::Inject(engine::Resolver& resolver) {
-    vexaSfx = resolver.TryResolve<VexaSfx>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
 }
 
 void WorldBtnBase::OnMouseDown() {

@@ -3,12 +3,17 @@
 #include <chrono>
 #include <string>
 
+#include "engine/di/Resolver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Text.h"
 #include "game/core/TimeManager.h"
 
 namespace game {
+
+void Countdown::Inject(engine::Resolver& resolver) {
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+}
 
 void Countdown::OnEnable() {
     if (!toNextDay)
@@ -28,9 +33,8 @@ void Countdown::StartCountingDown(int hours, int minutes, int seconds) {
 engine::Task<> Countdown::Count(int hours, int minutes, int seconds) {
     while (hours > 24)
         hours -= 24;
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
     for (;;) {
-        co_await scheduler.Delay(1.0, engine::TimeBase::Real);
+        co_await scheduler_->Delay(1.0, engine::TimeBase::Real);
         if (--seconds < 0) {
             seconds = 59;
             if (--minutes < 0) {

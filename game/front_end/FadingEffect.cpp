@@ -1,10 +1,15 @@
 #include "game/front_end/FadingEffect.h"
 
+#include "engine/di/Resolver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {
+
+void FadingEffect::Inject(engine::Resolver& resolver) {
+    tweens_ = &resolver.Resolve<engine::TweenManager>();
+}
 
 void FadingEffect::FadeOut() {
     if (FadingEffect* cover = Ins())
@@ -25,11 +30,10 @@ void FadingEffect::FadeTo(float alpha) {
     engine::CanvasGroup* group = _canvasGroup.Get();
     if (group == nullptr)
         return;
-    auto& tweens = GetRuntime().Services().Get<engine::TweenManager>();
-    tweens.Kill(*group);
+    tweens_->Kill(*group);
     group->SetBlocksRaycasts(true);
     const engine::Ref<engine::CanvasGroup> target(group);
-    tweens
+    (*tweens_)
         .Float(
             target, [target] { return target->Alpha(); },
             [target](float a) { target->SetAlpha(a); }, alpha, _duration)

@@ -3,7 +3,6 @@
 #include "engine/di/Resolver.h"
 #include "engine/platform/Intents.h"
 #include "engine/platform/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
 #include "game/core/CurrentStoreName.h"
 #include "game/core/UserMessages.h"
@@ -12,8 +11,8 @@
 
 namespace game {
 
-bool OpenLink(engine::Runtime& runtime, const std::string& url) {
-    if (runtime.Services().Get<engine::Intents>().OpenUrl(url))
+bool OpenLink(engine::Intents& intents, const std::string& url) {
+    if (intents.OpenUrl(url))
         return true;
     engine::Log::Warning("The link '" + url + "' could not be opened");
     return false;
@@ -27,7 +26,7 @@ void BtnSoundBase::ClickAction() {
 
 void BtnDestroyGameobject::Inject(engine::Resolver& resolver) {
     BtnBase::Inject(resolver);
-    popupConfirm = resolver.TryResolve<PopupConfirm>();
+    popupConfirm = &resolver.Resolve<PopupConfirm>();
 }
 
 void BtnDestroyGameobject::ClickAction() {
@@ -45,13 +44,23 @@ void BtnDestroyGameobject::ClickAction() {
     }
 }
 
+void BtnOpenLink::Inject(engine::Resolver& resolver) {
+    BtnBase::Inject(resolver);
+    intents_ = &resolver.Resolve<engine::Intents>();
+}
+
 void BtnOpenLink::ClickAction() {
-    OpenLink(GetRuntime(), linkUrl);
+    OpenLink(*intents_, linkUrl);
+}
+
+void BtnGameDownloadLink::Inject(engine::Resolver& resolver) {
+    BtnBase::Inject(resolver);
+    intents_ = &resolver.Resolve<engine::Intents>();
 }
 
 void BtnGameDownloadLink::ClickAction() {
     const bool myket = CurrentStoreName::Get() == "myket";
-    OpenLink(GetRuntime(),
+    OpenLink(*intents_,
              std::string(myket ? CompanionGameLinks::Myket : CompanionGameLinks::Bazaar));
 }
 

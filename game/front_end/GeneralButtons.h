@@ -7,6 +7,10 @@
 #include "engine/runtime/Ref.h"
 #include "game/front_end/BtnBase.h"
 
+namespace engine {
+class Intents;
+}
+
 namespace game {
 
 class PopupConfirm;
@@ -43,15 +47,27 @@ public:
     std::string linkUrl;
 
     void ClickAction() override;
+
+protected:
+    void Inject(engine::Resolver& resolver) override;
+
+private:
+    engine::Intents* intents_ = nullptr;  // engine service
 };
 
 // Opens the companion game's page on the store this build is made for.
 class BtnGameDownloadLink final : public BtnBase {
 public:
     void ClickAction() override;
+
+protected:
+    void Inject(engine::Resolver& resolver) override;
+
+private:
+    engine::Intents* intents_ = nullptr;  // engine service
 };
 
 // Opens a link; false, with a warning, when it could not be handed on.
-bool OpenLink(engine::Runtime& runtime, const std::string& url);
+bool OpenLink(engine::Intents& intents, const std::string& url);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/front_end/InterfaceWidgets.h"
 
+#include "engine/di/Resolver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Transform.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -10,12 +11,16 @@
 
 namespace game {
 
+void InputRtlSync::Inject(engine::Resolver& resolver) {
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+}
+
 void InputRtlSync::OnUpdate() {
     copying_ = Copy();
 }
 
 engine::Task<> InputRtlSync::Copy() {
-    co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(kDelaySeconds);
+    co_await scheduler_->Delay(kDelaySeconds);
     engine::InputField* field = refrence.Get();
     engine::Text* text = rtlText.Get();
     if (field != nullptr && text != nullptr)
@@ -35,12 +40,16 @@ void TabColorChange::ActivateTab(engine::Image& tab) {
     tab.SetSprite(active);
 }
 
+void VerticalZeroMaker::Inject(engine::Resolver& resolver) {
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+}
+
 void VerticalZeroMaker::OnEnable() {
     resetting_ = Reset();
 }
 
 engine::Task<> VerticalZeroMaker::Reset() {
-    co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(kDelaySeconds);
+    co_await scheduler_->Delay(kDelaySeconds);
     if (engine::ScrollRect* scroll = sc.Get())
         scroll->SetVelocity({scroll->Velocity().x, 0});
     if (engine::GameObject* rect = _rect.Get()) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/Injectable.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
@@ -14,6 +15,7 @@ namespace engine {
 class Image;
 class InputField;
 class ScrollRect;
+class TaskScheduler;
 class Text;
 }  // namespace engine
 
@@ -21,7 +23,7 @@ namespace game {
 
 // Shows what is typed into an input field as shaped right-to-left text. OnUpdate is
 // bound to the field's change event in the scene data.
-class InputRtlSync final : public engine::Component {
+class InputRtlSync final : public engine::Component, public engine::Injectable {
 public:
     static constexpr double kDelaySeconds = 0.05;
 
@@ -31,12 +33,16 @@ public:
     void OnUpdate();
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void OnDestroy() override { copying_ = {}; }
 
 private:
     engine::Task<> Copy();
 
     engine::Task<> copying_;
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 // The scene's one text input label.
@@ -58,7 +64,7 @@ public:
 };
 
 // Puts a list back at its top whenever it is shown.
-class VerticalZeroMaker final : public engine::Component {
+class VerticalZeroMaker final : public engine::Component, public engine::Injectable {
 public:
     static constexpr double kDelaySeconds = 0.01;
 
@@ -66,6 +72,7 @@ public:
     engine::Ref<engine::ScrollRect> sc;
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void OnEnable() override;
     void OnDisable() override { resetting_ = {}; }
 
@@ -73,6 +80,9 @@ private:
     engine::Task<> Reset();
 
     engine::Task<> resetting_;
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/di/Resolver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,10 @@
 namespace game {
 namespace {
 constexpr engine::Vec2 kBox{800, 160};
+}
+
+void PleaseWaitOverlay::Inject(engine::Resolver& resolver) {
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
 }
 
 PleaseWaitOverlay& PleaseWaitOverlay::Build(engine::GameObject& parent) {
@@ -57,7 +62,7 @@ engine::Task<> PleaseWaitOverlay::SetActiveImp(bool activeStatus, std::string cu
     if (msg)
         msg->SetText(customMsg.empty() ? std::string(kDefaultMessage) : std::move(customMsg));
     if (autoDeactivation) {
-        co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(kAutoDeactivation);
+        co_await scheduler_->Delay(kAutoDeactivation);
         if (overlay)
             overlay->SetActive(false);
     }

@@ -3,20 +3,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
+class TaskScheduler;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
 // A full-screen "please wait" cover with a text. It hides itself when a scene
 // unloads, and after a while when asked to.
-class PleaseWaitOverlay final : public engine::Component {
+class PleaseWaitOverlay final : public engine::Component, public engine::Injectable {
 public:
     static constexpr std::string_view kDefaultMessage = "لطفا منتظر بمانيد ...";
     static constexpr double kAutoDeactivation = 10;
@@ -34,12 +36,16 @@ public:
     engine::Task<> SetActive(bool activeStatus, std::string customMsg, bool autoDeactivation);
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void Awake() override;
 
 private:
     engine::Task<> SetActiveImp(bool activeStatus, std::string customMsg, bool autoDeactivation);
 
     static inline engine::Ref<PleaseWaitOverlay> ins_;
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/di/DependencyInjection.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Resolver.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Runtime.h"
@@ -25,7 +27,7 @@ namespace game {
 // its mover. One instance at a time: the first Ins makes it; once it is gone
 // (its scene unloaded) the next Ins makes a new one.
 template <class T>
-class PopupBase : public engine::Component {
+class PopupBase : public engine::Component, public engine::Injectable {
 public:
     // Handed to the mover, which ignores it.
     bool ShouldNotGoAfterSceneChange = false;
@@ -80,6 +82,9 @@ public:
     }
 
 protected:
+    void Inject(engine::Resolver& resolver) override {
+        scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    }
     virtual void InitAfterOpening() {}
     virtual void AfterClosing() {}
     // Its scene is going: the next Ins makes a new one. An instance already let
@@ -101,13 +106,12 @@ private:
             runtime.Services().Get<engine::Resources>().LoadTemplate(std::string(Paths::POPUPS) +
                                                                      std::string(T::TypeName));
         engine::DependencyInjection* di = engine::DependencyInjection::Of(runtime);
-        engine::Container* container = di == nullptr ? nullptr
-                                       : di->SceneContainer() != nullptr
-                                           ? di->SceneContainer()
-                                           : &di->Project().GetContainer();
-        engine::GameObject& made = container != nullptr
-                                       ? container->Instantiate(asset.factory, parent)
-                                       : asset.factory(parent);
+        if (di == nullptr)
+            throw std::logic_error(std::string(T::TypeName) +
+                                   ": the game's containers are missing");
+        engine::Container& container =
+            di->SceneContainer() != nullptr ? *di->SceneContainer() : di->Project().GetContainer();
+        engine::GameObject& made = container.Instantiate(asset.factory, parent);
         T* popup = made.GetComponentInChildren<T>(true);
         if (popup == nullptr) {
             made.Destroy();
@@ -122,11 +126,11 @@ private:
         if (ShouldDestroyAfterClosing)
             ResetInstance();
         const float time = mover ? mover->time : 0;
-        co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(
-            std::floor(static_cast<double>(time) * 1000) / 1000);
+        co_await scheduler_->Delay(std::floor(static_cast<double>(time) * 1000) / 1000);
         AfterClosing();
     }
 
+    engine::TaskScheduler* scheduler_ = nullptr;  // engine service
     static inline Holder holder_;
 };
 

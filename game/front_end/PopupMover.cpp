@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/di/Resolver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -20,6 +21,11 @@ double Milliseconds(float seconds) {
     return std::floor(static_cast<double>(seconds) * 1000) / 1000;
 }
 }  // namespace
+
+void PopupMover::Inject(engine::Resolver& resolver) {
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    tweens_ = &resolver.Resolve<engine::TweenManager>();
+}
 
 void PopupMover::Start() {
     if (ScaleFromTo == engine::Vec2{})
@@ -44,9 +50,8 @@ engine::Task<> PopupMover::Come(std::function<void()> whatToDoAfterActivating,
 }
 
 engine::Task<> PopupMover::ComeImp(std::function<void()> whatToDoAfterActivating) {
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
     while (busy_)
-        co_await scheduler.Delay(kBusyPoll);
+        co_await scheduler_->Delay(kBusyPoll);
     Observer::VexaObserver::Fire(kOnOpenPopup);
     busy_ = true;
     if (PopupWindow)
@@ -54,13 +59,9 @@ engine::Task<> PopupMover::ComeImp(std::function<void()> whatToDoAfterActivating
     if (whatToDoAfterActivating)
         whatToDoAfterActivating();
     if (PopupWindow) {
-        GetRuntime()
-            .Services()
-            .Get<engine::TweenManager>()
-            .Scale(*PopupWindow, 1, time)
-            .SetEase(engine::Ease::OutBounce);
+        tweens_->Scale(*PopupWindow, 1, time).SetEase(engine::Ease::OutBounce);
     }
-    co_await scheduler.Delay(Milliseconds(time));
+    co_await scheduler_->Delay(Milliseconds(time));
     busy_ = false;
 }
 
@@ -75,13 +76,9 @@ engine::Task<> PopupMover::GoImp() {
     busy_ = true;
     if (PopupWindow) {
         PopupWindow->SetActive(true);
-        GetRuntime()
-            .Services()
-            .Get<engine::TweenManager>()
-            .Scale(*PopupWindow, 0, time)
-            .SetEase(engine::Ease::OutBounce);
+        tweens_->Scale(*PopupWindow, 0, time).SetEase(engine::Ease::OutBounce);
     }
-    co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(Milliseconds(time));
+    co_await scheduler_->Delay(Milliseconds(time));
     busy_ = false;
     if (PopupWindow)
         PopupWindow->SetActive(false);
@@ -102,7 +99,7 @@ engine::Task<> PopupMover::ForceCloseImp() {
         co_return;
     }
     SetWindowPosition(GetPosWithAnchor(AnchorClose));
-    co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(Milliseconds(time));
+    co_await scheduler_->Delay(Milliseconds(time));
     busy_ = false;
     if (PopupWindow)
         PopupWindow->SetActive(false);

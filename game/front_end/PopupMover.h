@@ -3,12 +3,18 @@
 #include <functional>
 #include <string>
 
+#include "engine/di/Injectable.h"
 #include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/core/EventHandler.h"
+
+namespace engine {
+class TaskScheduler;
+class TweenManager;
+}  // namespace engine
 
 namespace game {
 
@@ -25,7 +31,7 @@ enum class PopupMovingType { Position = 0, scale = 1, Immediate = 2 };
 
 // Moves a popup's window in and out. One move at a time: Come waits for a
 // running move, Go is dropped while one runs. Every scene load force-closes it.
-class PopupMover final : public engine::Component {
+class PopupMover final : public engine::Component, public engine::Injectable {
 public:
     static constexpr double kBusyPoll = 0.1;
     static constexpr float kClosedMargin = 100;
@@ -56,6 +62,7 @@ public:
     engine::Vec2 GetPosWithAnchor(Directions anchor) const;
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void Start() override;
 
 private:
@@ -66,6 +73,10 @@ private:
     void SetWindowPosition(engine::Vec2 position);
 
     bool busy_ = false;
+
+    // Engine services.
+    engine::TaskScheduler* scheduler_ = nullptr;
+    engine::TweenManager* tweens_ = nullptr;
 };
 
 }  // namespace game

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Button;
-}
+class Intents;
+}  // namespace engine
 
 namespace game {
 
@@ -16,7 +17,11 @@ public:
     engine::Ref<engine::Button> eitaa;
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void Awake() override;
+
+private:
+    engine::Intents* intents_ = nullptr;  // engine service
 };
 
 }  // namespace game

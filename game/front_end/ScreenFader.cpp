@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/di/Resolver.h"
 #include "engine/platform/Random.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Runtime.h"
@@ -24,6 +25,11 @@ void TurnLoadingPage(bool on) {
 
 }  // namespace
 
+void ScreenFader::Inject(engine::Resolver& resolver) {
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    random_ = &resolver.Resolve<engine::Random>();
+}
+
 void ScreenFader::GoToSceneWithoutLoading(std::string sceneName, std::optional<int> fadeTime) {
     WithoutLoading(std::move(sceneName), fadeTime)
         .BindTo(engine::Ref<engine::Object>(this))
@@ -35,28 +41,24 @@ void ScreenFader::GoToSceneWithLoading(std::string sceneName) {
 }
 
 engine::Task<> ScreenFader::WithoutLoading(std::string sceneName, std::optional<int> fadeTime) {
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
     FadingEffect::FadeOut();
-    co_await scheduler.Delay(fadeTime ? double(*fadeTime) : double(FadingEffect::GetDuration()));
+    co_await scheduler_->Delay(fadeTime ? double(*fadeTime) : double(FadingEffect::GetDuration()));
     GetRuntime().LoadScene(sceneName);
-    co_await scheduler.Delay(kWaitAfterLoad);
+    co_await scheduler_->Delay(kWaitAfterLoad);
     FadingEffect::FadeIn();
 }
 
 engine::Task<> ScreenFader::WithLoading(std::string sceneName) {
-    engine::Runtime& runtime = GetRuntime();
-    auto& scheduler = runtime.Services().Get<engine::TaskScheduler>();
     FadingEffect::FadeOut();
-    co_await scheduler.Delay(FadingEffect::GetDuration());
+    co_await scheduler_->Delay(FadingEffect::GetDuration());
     TurnLoadingPage(true);
-    runtime.LoadScene(sceneName);
+    GetRuntime().LoadScene(sceneName);
     FadingEffect::FadeIn();
-    const double extra =
-        kLoadingPageExtraMin + (kLoadingPageExtraMax - kLoadingPageExtraMin) *
-                                   runtime.Services().Get<engine::Random>().NextDouble();
-    co_await scheduler.Delay(FadingEffect::GetDuration() + extra);
+    const double extra = kLoadingPageExtraMin +
+                         (kLoadingPageExtraMax - kLoadingPageExtraMin) * random_->NextDouble();
+    co_await scheduler_->Delay(FadingEffect::GetDuration() + extra);
     FadingEffect::FadeOut();
-    co_await scheduler.Delay(FadingEffect::GetDuration());
+    co_await scheduler_->Delay(FadingEffect::GetDuration());
     TurnLoadingPage(false);
     FadingEffect::FadeIn();
 }

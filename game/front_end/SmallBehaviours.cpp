@@ -1,5 +1,6 @@
 #include "game/front_end/SmallBehaviours.h"
 
+#include "engine/di/Resolver.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Intents.h"
 #include "engine/platform/Random.h"
@@ -21,9 +22,19 @@ void SetTargetFramerate::Awake() {
     GetRuntime().SetTargetFrameRate(kFramesPerSecond);
 }
 
+void UiSyncGameVersion::Inject(engine::Resolver& resolver) {
+    app_ = &resolver.Resolve<engine::AppInfo>();
+}
+
 void UiSyncGameVersion::Start() {
     if (engine::Text* text = txt.Get())
-        text->SetText("ورژن " + GetRuntime().Services().Get<engine::AppInfo>().version);
+        text->SetText("ورژن " + app_->version);
+}
+
+void LogoAnimation::Inject(engine::Resolver& resolver) {
+    random_ = &resolver.Resolve<engine::Random>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    tweens_ = &resolver.Resolve<engine::TweenManager>();
 }
 
 void LogoAnimation::OnEnable() {
@@ -38,22 +49,21 @@ void LogoAnimation::OnDisable() {
 }
 
 engine::Task<> LogoAnimation::Hop() {
-    engine::ServiceRegistry& services = GetRuntime().Services();
-    auto& scheduler = services.Get<engine::TaskScheduler>();
-    auto& tweens = services.Get<engine::TweenManager>();
-    auto& random = services.Get<engine::Random>();
     while (IsPlaying) {
-        const int waitMilliseconds = random.NextInt(200, 1001);
-        co_await scheduler.Delay(waitMilliseconds / 1000.0);
-        tweens.MoveLocalY(GetGameObject(), GetTransform().LocalPosition().y - kHop, kHopSeconds);
-        co_await scheduler.Delay(0.1);
-        tweens.MoveLocalY(GetGameObject(), *_initialYPos, kHopSeconds);
+        const int waitMilliseconds = random_->NextInt(200, 1001);
+        co_await scheduler_->Delay(waitMilliseconds / 1000.0);
+        tweens_->MoveLocalY(GetGameObject(), GetTransform().LocalPosition().y - kHop, kHopSeconds);
+        co_await scheduler_->Delay(0.1);
+        tweens_->MoveLocalY(GetGameObject(), *_initialYPos, kHopSeconds);
     }
 }
 
+void Rotate::Inject(engine::Resolver& resolver) {
+    tweens_ = &resolver.Resolve<engine::TweenManager>();
+}
+
 void Rotate::OnEnable() {
-    auto& tweens = GetRuntime().Services().Get<engine::TweenManager>();
-    tweens.Rotate(GetGameObject(), direction, time, engine::RotateMode::Shortest)
+    tweens_->Rotate(GetGameObject(), direction, time, engine::RotateMode::Shortest)
         .SetLoops(isLooped ? -1 : 1, engine::LoopType::Restart)
         .SetEase(easeType);
 }

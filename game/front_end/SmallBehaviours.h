@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/di/Injectable.h"
 #include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -10,8 +11,12 @@
 #include "engine/tween/Ease.h"
 
 namespace engine {
+struct AppInfo;
+class Random;
+class TaskScheduler;
 class Text;
-}
+class TweenManager;
+}  // namespace engine
 
 namespace game {
 
@@ -30,16 +35,20 @@ protected:
 };
 
 // "ورژن" and the application's version.
-class UiSyncGameVersion final : public engine::Component {
+class UiSyncGameVersion final : public engine::Component, public engine::Injectable {
 public:
     engine::Ref<engine::Text> txt;
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void Start() override;
+
+private:
+    const engine::AppInfo* app_ = nullptr;  // engine service
 };
 
 // The logo hops: down 8 units and back, at random moments, while enabled.
-class LogoAnimation final : public engine::Component {
+class LogoAnimation final : public engine::Component, public engine::Injectable {
 public:
     static constexpr float kHop = 8;
     static constexpr float kHopSeconds = 0.1f;
@@ -47,6 +56,7 @@ public:
     bool IsPlaying = false;
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -55,11 +65,16 @@ private:
 
     std::optional<float> _initialYPos;  // the rest height
     engine::Task<> hopping_;
+
+    // Engine services.
+    engine::Random* random_ = nullptr;
+    engine::TaskScheduler* scheduler_ = nullptr;
+    engine::TweenManager* tweens_ = nullptr;
 };
 
 // Turns the object to the target angle by the shortest way, over and over from the
 // start when looped.
-class Rotate final : public engine::Component {
+class Rotate final : public engine::Component, public engine::Injectable {
 public:
     // Scene data. The scene is flat, so of the target angles only the one about z
     // turns anything: direction is that angle, in degrees.
@@ -69,7 +84,11 @@ public:
     engine::Ease easeType = engine::Ease::Linear;
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void OnEnable() override;
+
+private:
+    engine::TweenManager* tweens_ = nullptr;  // engine service
 };
 
 }  // namespace game

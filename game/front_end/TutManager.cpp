@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -14,11 +15,16 @@
 
 namespace game {
 
+void TutManager::Inject(engine::Resolver& resolver) {
+    resources_ = &resolver.Resolve<engine::Resources>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    tweens_ = &resolver.Resolve<engine::TweenManager>();
+}
+
 engine::Task<> TutManager::Play(ETutTypes type) {
     engine::Runtime& runtime = GetRuntime();
     const std::string path = std::string(Paths::TUTORIAL_STEPS) + std::string(ToString(type));
-    const engine::TemplateAsset steps =
-        runtime.Services().Get<engine::Resources>().LoadTemplate(path);
+    const engine::TemplateAsset steps = resources_->LoadTemplate(path);
     // The steps only mark points of the screen, so a scene without its own
     // canvas can hold them under the tutorial's.
     engine::GameObject* parent = GetGameObject().Parent();
@@ -44,14 +50,12 @@ engine::Task<> TutManager::Play(ETutTypes type) {
     scaleInOutAnimation_ = true;
     PlaySteps().BindTo(engine::Ref<engine::Object>(this)).Forget();
 
-    engine::TaskScheduler& scheduler = runtime.Services().Get<engine::TaskScheduler>();
-    engine::TweenManager& tweens = runtime.Services().Get<engine::TweenManager>();
     stepper_.isScalingIn = true;
-    tweens.Scale(*Circle, 1.0f, kScaleInSeconds).SetEase(engine::Ease::InOutSine);
-    co_await scheduler.Delay(kScaleInSeconds);
+    tweens_->Scale(*Circle, 1.0f, kScaleInSeconds).SetEase(engine::Ease::InOutSine);
+    co_await scheduler_->Delay(kScaleInSeconds);
     stepper_.isScalingIn = false;
 
-    co_await scheduler.Delay(0.3);
+    co_await scheduler_->Delay(0.3);
     ScaleInOut().BindTo(engine::Ref<engine::Object>(this)).Forget();
 }
 
@@ -63,37 +67,32 @@ engine::Task<> TutManager::PlaySteps() {
     stepper_.isInTransition = true;
     if (engine::Text* text = Description.Get())
         text->SetText(step.msg);
-    engine::Runtime& runtime = GetRuntime();
-    engine::TweenManager& tweens = runtime.Services().Get<engine::TweenManager>();
     if (step.position && Circle) {
-        tweens.MoveLocal(*Circle, step.position->GetTransform().LocalPosition(), kStepMoveSeconds)
+        tweens_->MoveLocal(*Circle, step.position->GetTransform().LocalPosition(), kStepMoveSeconds)
             .SetEase(engine::Ease::InOutCirc);
     }
     if (step.TextPosition && DescriptionRect) {
-        tweens
-            .MoveLocal(*DescriptionRect, step.TextPosition->GetTransform().LocalPosition(),
-                       kStepMoveSeconds)
+        tweens_
+            ->MoveLocal(*DescriptionRect, step.TextPosition->GetTransform().LocalPosition(),
+                        kStepMoveSeconds)
             .SetEase(engine::Ease::InOutCirc);
     }
-    co_await runtime.Services().Get<engine::TaskScheduler>().Delay(kStepMoveSeconds);
+    co_await scheduler_->Delay(kStepMoveSeconds);
     stepper_.isInTransition = false;
 }
 
 engine::Task<> TutManager::ScaleInOut() {
-    engine::Runtime& runtime = GetRuntime();
-    engine::TaskScheduler& scheduler = runtime.Services().Get<engine::TaskScheduler>();
-    engine::TweenManager& tweens = runtime.Services().Get<engine::TweenManager>();
     const int generation = pulseGeneration_;
     const auto pulsing = [this, generation] {
         return scaleInOutAnimation_ && generation == pulseGeneration_ && Circle;
     };
     while (pulsing()) {
-        tweens.Scale(*Circle, kPulseScale, kPulseSeconds).SetEase(engine::Ease::InOutBack);
-        co_await scheduler.Delay(1.0);
+        tweens_->Scale(*Circle, kPulseScale, kPulseSeconds).SetEase(engine::Ease::InOutBack);
+        co_await scheduler_->Delay(1.0);
         if (!pulsing())
             break;
-        tweens.Scale(*Circle, 1.0f, kPulseSeconds).SetEase(engine::Ease::InOutBack);
-        co_await scheduler.Delay(1.0);
+        tweens_->Scale(*Circle, 1.0f, kPulseSeconds).SetEase(engine::Ease::InOutBack);
+        co_await scheduler_->Delay(1.0);
     }
 }
 
@@ -126,13 +125,11 @@ engine::Task<> TutManager::End() {
     scaleInOutAnimation_ = false;
     stepper_.isInTransition = true;
 
-    engine::Runtime& runtime = GetRuntime();
-    engine::TweenManager& tweens = runtime.Services().Get<engine::TweenManager>();
     if (Circle) {
-        tweens.Kill(*Circle);
-        tweens.Scale(*Circle, kEndScale, kScaleInSeconds).SetEase(engine::Ease::InOutSine);
+        tweens_->Kill(*Circle);
+        tweens_->Scale(*Circle, kEndScale, kScaleInSeconds).SetEase(engine::Ease::InOutSine);
     }
-    co_await runtime.Services().Get<engine::TaskScheduler>().Delay(kScaleInSeconds);
+    co_await scheduler_->Delay(kScaleInSeconds);
 
     stepper_.isInTransition = false;
     if (BlackOverlay)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
@@ -9,15 +10,18 @@
 #include "game/front_end/TutsSteps.h"
 
 namespace engine {
+class Resources;
+class TaskScheduler;
 class Text;
-}
+class TweenManager;
+}  // namespace engine
 
 namespace game {
 
 // Plays a tutorial: darkens the screen, then moves a pulsing spotlight and a
 // text box from one point of interest to the next, a tap at a time. Lives in
 // the application-wide hierarchy, inactive while no tutorial plays.
-class TutManager : public engine::Component {
+class TutManager : public engine::Component, public engine::Injectable {
 public:
     static constexpr float kScaleInSeconds = 2.0f;
     static constexpr float kStepMoveSeconds = 1.0f;
@@ -45,6 +49,9 @@ public:
     TutsSteps* CurrentSteps() const { return currentSteps_.Get(); }
     const TutStepper& Stepper() const { return stepper_; }
 
+protected:
+    void Inject(engine::Resolver& resolver) override;
+
 private:
     engine::Task<> PlaySteps();
     engine::Task<> ScaleInOut();
@@ -56,6 +63,11 @@ private:
     // stops instead of running beside the new one.
     int pulseGeneration_ = 0;
     TutStepper stepper_;
+
+    // Engine services.
+    engine::Resources* resources_ = nullptr;
+    engine::TaskScheduler* scheduler_ = nullptr;
+    engine::TweenManager* tweens_ = nullptr;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 void BtnEndTutorial::Inject(engine::Resolver& resolver) {
     BtnBase::Inject(resolver);
-    tutManager = resolver.TryResolve<TutManager>();
+    tutManager = &resolver.Resolve<TutManager>();
 }
 
 void BtnEndTutorial::ClickAction() {
@@ -16,7 +16,7 @@ void BtnEndTutorial::ClickAction() {
 }
 
 void BtnTutNextStep::Inject(engine::Resolver& resolver) {
-    tutManager = resolver.TryResolve<TutManager>();
+    tutManager = &resolver.Resolve<TutManager>();
 }
 
 void BtnTutNextStep::OnPointerDown(const engine::PointerEventData&) {

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "engine/di/Resolver.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Intents.h"
 #include "engine/platform/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UserMessages.h"
@@ -34,9 +34,14 @@ P& BuildPrompt(engine::GameObject& parent, const char* name, bool withCloseButto
 
 }  // namespace
 
+void UpdatePromptPopup::Inject(engine::Resolver& resolver) {
+    BasePopup::Inject(resolver);
+    app_ = &resolver.Resolve<engine::AppInfo>();
+    intents_ = &resolver.Resolve<engine::Intents>();
+}
+
 std::string UpdatePromptPopup::UpdateUrl() const {
-    const auto& app = GetRuntime().Services().Get<engine::AppInfo>();
-    return app.StorePage(kUpdateStore) + app.applicationId;
+    return app_->StorePage(kUpdateStore) + app_->applicationId;
 }
 
 void UpdatePromptPopup::Start() {
@@ -47,7 +52,7 @@ void UpdatePromptPopup::Start() {
         if (!self)
             return;
         const std::string url = self->UpdateUrl();
-        if (!self->GetRuntime().Services().Get<engine::Intents>().OpenUrl(url))
+        if (!self->intents_->OpenUrl(url))
             engine::Log::Warning("The update page '" + url + "' could not be opened");
     });
 }

@@ -6,8 +6,10 @@
 #include "game/front_end/BasePopup.h"
 
 namespace engine {
+struct AppInfo;
 class Button;
 class GameObject;
+class Intents;
 }  // namespace engine
 
 namespace game {
@@ -22,7 +24,13 @@ public:
     std::string UpdateUrl() const;
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void Start() override;
+
+private:
+    // Engine services.
+    const engine::AppInfo* app_ = nullptr;
+    engine::Intents* intents_ = nullptr;
 };
 
 class PopupUpdate final : public UpdatePromptPopup {

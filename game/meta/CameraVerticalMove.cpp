@@ -1,5 +1,6 @@
 #include "game/meta/CameraVerticalMove.h"
 
+#include "engine/di/Resolver.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Viewport.h"
 #include "engine/runtime/GameObject.h"
@@ -7,10 +8,12 @@
 
 namespace game {
 
+void CameraVerticalMove::Inject(engine::Resolver& resolver) {
+    input_ = &resolver.Resolve<engine::InputSystem>();
+}
+
 void CameraVerticalMove::Update() {
-    const engine::InputSystem* input = GetRuntime().Services().TryGet<engine::InputSystem>();
-    if (input == nullptr)
-        return;
+    const engine::InputSystem* input = input_;
     if (input->GetMouseButtonDown()) {
         dragOrigin = input->PointerPosition();
         return;

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/di/Injectable.h"
 #include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
 #include "game/meta/MapArithmetic.h"
 
+namespace engine {
+class InputSystem;
+}
+
 namespace game {
 
 // Drags the map's camera up and down with the primary pointer, between its clamps.
-class CameraVerticalMove : public engine::Component {
+class CameraVerticalMove : public engine::Component, public engine::Injectable {
 public:
     float dragSpeed = 10;
     // The pointer's canvas point of the previous frame.
@@ -20,10 +25,14 @@ public:
     void SetTopClamp(float value) { clamp_.SetTopClamp(value); }
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void Update() override;
 
 private:
     CameraClamp clamp_;
+
+    // Engine service.
+    const engine::InputSystem* input_ = nullptr;
 };
 
 }  // namespace game

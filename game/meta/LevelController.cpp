@@ -30,8 +30,8 @@ constexpr std::string_view kCurrentSprite = "NotPassedStage";
 }  // namespace
 
 void LevelController::Inject(engine::Resolver& resolver) {
-    popupMessage = resolver.TryResolve<PopupMessage>();
-    sceneManager = resolver.TryResolve<CSceneManager>();
+    popupMessage = &resolver.Resolve<PopupMessage>();
+    sceneManager = &resolver.Resolve<CSceneManager>();
 }
 
 engine::Task<> LevelController::Init(int index) {
@@ -68,20 +68,16 @@ void LevelController::OnClick() {
     const int counter = ProgressionManager::Get(mode.GetProgressionKey());
     switch (MapArithmetic::ClickOf(_index, counter)) {
         case ELevelClick::ShowLocked:
-            if (popupMessage != nullptr)
-                popupMessage->ShowMessage(UserMessages::LOCKED_LEVEL, ImgAssetName::Lock);
+            popupMessage->ShowMessage(UserMessages::LOCKED_LEVEL, ImgAssetName::Lock);
             return;
         case ELevelClick::ShowPassed:
-            if (popupMessage != nullptr)
-                popupMessage->ShowMessage(kPassedMessage, ImgAssetName::CROSS);
+            popupMessage->ShowMessage(kPassedMessage, ImgAssetName::CROSS);
             return;
         case ELevelClick::Play:
             break;
     }
     SelectedOfflineLevel::Id = _index;
     GameMode::Ins().Mode = EGameModes::Offline;
-    if (sceneManager == nullptr)
-        return;
     switch (mode.GameMode) {
         case EOfflineGameMode::WordGame:
             sceneManager->LoadScene(ESceneNames::OfflineGameplay, true);

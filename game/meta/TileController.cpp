@@ -11,7 +11,7 @@
 namespace game {
 
 void TileController::Inject(engine::Resolver& resolver) {
-    cameraVerticalMove = resolver.TryResolve<CameraVerticalMove>();
+    cameraVerticalMove = &resolver.Resolve<CameraVerticalMove>();
 }
 
 void TileController::Init(int startIndex, int endIndex, bool isTopTile, bool isBottomTile) {

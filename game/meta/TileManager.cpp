@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
-#include "engine/di/Container.h"
-#include "engine/di/DependencyInjection.h"
+#include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/AddressableLables.h"
@@ -42,16 +41,16 @@ void TileManager::InitTile(int levelNumber, TileController& tile, bool isTop, bo
         tile.Init(range->startIndex, range->endIndex, isTop, isBottom);
 }
 
+void TileManager::Inject(engine::Resolver& resolver) {
+    instantiator_ = resolver.GetInstantiator();
+}
+
 engine::Task<TileController*> TileManager::MakeTile(int number) {
     auto load = VexaAddressables::LoadUnique<engine::TemplateAsset>(
         "Tile_" + std::to_string(number), {std::string(AddressableLables::MAP)});
     const std::shared_ptr<const engine::TemplateAsset> asset = co_await std::move(load);
-    engine::DependencyInjection* di = engine::DependencyInjection::Of(GetRuntime());
-    engine::Container* container = di != nullptr ? di->SceneContainer() : nullptr;
     engine::GameObject* parent = tileParent ? tileParent.Get() : &GetGameObject();
-    if (container == nullptr)
-        throw std::logic_error("the map's tiles need the scene's container");
-    engine::GameObject& made = container->Instantiate(asset->factory, *parent);
+    engine::GameObject& made = instantiator_.Instantiate(asset->factory, *parent);
     TileController* tile = made.GetComponent<TileController>();
     if (tile == nullptr)
         throw std::logic_error("the template Tile_" + std::to_string(number) + " has no tile");

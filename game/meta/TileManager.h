@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
@@ -14,7 +16,7 @@ class TileController;
 
 // The endless map: the tile of the current level first, then tiles added above
 // and below as the camera reaches their edges. Tiles are never taken away.
-class TileManager : public SingletonExistingMono<TileManager> {
+class TileManager : public SingletonExistingMono<TileManager>, public engine::Injectable {
 public:
     // World units between the centres of neighbouring tiles.
     static constexpr float kTileHeight = MapArithmetic::kLevelsPerTile;
@@ -34,6 +36,7 @@ public:
     void InitTile(int levelNumber, TileController& tile, bool isTop, bool isBottom);
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void Start() override;
 
 private:
@@ -41,6 +44,7 @@ private:
     // container so its fields are injected.
     engine::Task<TileController*> MakeTile(int number);
 
+    engine::Instantiator instantiator_;  // the scene's
     std::vector<engine::Ref<TileController>> tileControllers;
     TileLedger ledger_;
     int _levelNumber = 0;

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/runtime/Runtime.h"
@@ -16,11 +17,13 @@ std::string FileName() {
 }
 }  // namespace
 
+void Conn::Inject(engine::Resolver& resolver) {
+    paths_ = &resolver.Resolve<engine::Paths>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+}
+
 void Conn::Awake() {
-    engine::Runtime& runtime = GetRuntime();
-    const auto& paths = runtime.Services().Get<engine::Paths>();
-    auto& scheduler = runtime.Services().Get<engine::TaskScheduler>();
-    CreateFile(scheduler, paths.DataFolder() / FileName(), paths.PackageFolder() / FileName())
+    CreateFile(*scheduler_, paths_->DataFolder() / FileName(), paths_->PackageFolder() / FileName())
         .BindTo(engine::Ref<engine::Object>(this))
         .Forget();
 }

@@ -4,13 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
 #include "engine/tasks/Task.h"
 #include "game/persistence/SqliteConnection.h"
 
 namespace engine {
+class Paths;
 class TaskScheduler;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -19,7 +21,7 @@ namespace game {
 // then the file is opened and checked (see DatabaseFile). The database is open one
 // frame after the wake at the earliest; callers that can run earlier wait for
 // IsDbInitialized. The connection closes when the application quits.
-class Conn final : public engine::Component {
+class Conn final : public engine::Component, public engine::Injectable {
 public:
     bool IsDbInitialized() const { return connection_->IsOpen(); }
     // Shared with the ORM, which may outlive this component: at quit it is closed, not
@@ -29,6 +31,7 @@ public:
     const std::string& ConnectionString() const { return connectionString_; }
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void Awake() override;
     void OnApplicationQuit() override;
 
@@ -38,6 +41,10 @@ private:
 
     std::string connectionString_;
     std::shared_ptr<SqliteConnection> connection_ = std::make_shared<SqliteConnection>();
+
+    // Engine services.
+    engine::Paths* paths_ = nullptr;
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

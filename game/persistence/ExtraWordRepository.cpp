@@ -14,6 +14,8 @@
 namespace game::FileRepository {
 
 void ExtraWordRepository::Inject(engine::Resolver& resolver) {
+    paths_ = &resolver.Resolve<engine::Paths>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
     quorelContext = &resolver.Resolve<QuorelContext>();
 }
 
@@ -26,14 +28,13 @@ void ExtraWordRepository::OnDestroy() {
 }
 
 engine::Task<> ExtraWordRepository::Load() {
-    path = GetRuntime().Services().Get<engine::Paths>().DataFolder() / kFileName;
+    path = paths_->DataFolder() / kFileName;
     file_ = std::make_unique<ProgressFile>(path);
     std::vector<std::string> loaded;
     const ProgressFileState state = file_->Load(
         [&loaded](const nlohmann::json& json) { loaded = json.get<std::vector<std::string>>(); });
     if (state == ProgressFileState::Missing) {
-        auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-        auto database = WaitForDatabase(scheduler, *quorelContext, kDatabasePollSeconds);
+        auto database = WaitForDatabase(*scheduler_, *quorelContext, kDatabasePollSeconds);
         co_await std::move(database);
         for (const ExtraWordDAO& row : quorelContext->ExtraWord().GetAllFound())
             loaded.push_back(row.ExtraWord);

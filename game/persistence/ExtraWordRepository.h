@@ -11,6 +11,11 @@
 #include "engine/tasks/Task.h"
 #include "game/persistence/ProgressFile.h"
 
+namespace engine {
+class Paths;
+class TaskScheduler;
+}  // namespace engine
+
 namespace game {
 class QuorelContext;
 }
@@ -49,6 +54,10 @@ private:
     bool loaded_ = false;
     std::unique_ptr<ProgressFile> file_;
     engine::Task<> loading_;
+
+    // Engine services.
+    engine::Paths* paths_ = nullptr;
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game::FileRepository

@@ -40,6 +40,8 @@ std::vector<GloryHallProgress> ParseProgress(const nlohmann::json& json) {
 }  // namespace
 
 void GloryHallRepository::Inject(engine::Resolver& resolver) {
+    paths_ = &resolver.Resolve<engine::Paths>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
     quorelContext = &resolver.Resolve<QuorelContext>();
 }
 
@@ -52,7 +54,7 @@ void GloryHallRepository::OnDestroy() {
 }
 
 engine::Task<> GloryHallRepository::Initialize() {
-    path = GetRuntime().Services().Get<engine::Paths>().DataFolder() / kFileName;
+    path = paths_->DataFolder() / kFileName;
     file_ = std::make_unique<ProgressFile>(path);
     try {
         auto load = LoadContentJson(kAssetKey);
@@ -74,8 +76,7 @@ engine::Task<> GloryHallRepository::Initialize() {
             AllAvailable();
             break;
         case ProgressFileState::Missing: {
-            auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-            auto database = WaitForDatabase(scheduler, *quorelContext);
+            auto database = WaitForDatabase(*scheduler_, *quorelContext);
             co_await std::move(database);
             const std::vector<GloryHallDAO> rows = quorelContext->GloryHall().GetAll();
             if (rows.empty()) {

@@ -13,6 +13,11 @@
 #include "engine/tasks/Task.h"
 #include "game/persistence/ProgressFile.h"
 
+namespace engine {
+class Paths;
+class TaskScheduler;
+}  // namespace engine
+
 namespace game {
 
 class QuorelContext;
@@ -96,6 +101,10 @@ private:
     std::vector<std::function<void()>> beforeLoad_;  // changes made while loading
     std::unique_ptr<ProgressFile> file_;
     engine::Task<> initialization_;
+
+    // Engine services.
+    engine::Paths* paths_ = nullptr;
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game::FileRepository

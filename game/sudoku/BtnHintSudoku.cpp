@@ -17,15 +17,15 @@
 namespace game {
 
 void BtnHintSudoku::Inject(engine::Resolver& resolver) {
-    vexaSfx = resolver.TryResolve<VexaSfx>();
-    zubManager = resolver.TryResolve<ZubManager>();
-    popupShop = resolver.TryResolve<PopupShop>();
-    listCell = resolver.TryResolve<ListCell>();
+    events_ = &resolver.Resolve<engine::EventSystem>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
+    zubManager = &resolver.Resolve<ZubManager>();
+    popupShop = &resolver.Resolve<PopupShop>();
+    listCell = &resolver.Resolve<ListCell>();
 }
 
 void BtnHintSudoku::OnMouseUpAsButton() {
-    engine::EventSystem* events = GetRuntime().Services().TryGet<engine::EventSystem>();
-    if (events != nullptr && events->IsPointerOverUi())
+    if (events_->IsPointerOverUi())
         return;
     ListCell* board = listCell.Get();
     if (board == nullptr || !board->IsLoaded())
@@ -36,13 +36,12 @@ void BtnHintSudoku::OnMouseUpAsButton() {
         SelectedCellManager::CanTryNum());
     if (!target)
         return;
-    if (zubManager == nullptr || !zubManager->HasEnough(SudokuRules::HINT_PRICE)) {
+    if (!zubManager->HasEnough(SudokuRules::HINT_PRICE)) {
         if (PopupShop* shop = popupShop.Get())
             shop->Open();
         return;
     }
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(ESfxKey::Click);
+    vexaSfx->Play(ESfxKey::Click);
     zubManager->Reduce(SudokuRules::HINT_PRICE);
     board->Board().Fill(*target);
     if (SudokuCell* cell = board->Cell(*target))

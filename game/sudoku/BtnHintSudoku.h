@@ -5,6 +5,10 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 
+namespace engine {
+class EventSystem;
+}
+
 namespace game {
 
 class ListCell;
@@ -30,6 +34,9 @@ private:
     ZubManager* zubManager = nullptr;
     engine::Ref<PopupShop> popupShop;
     engine::Ref<ListCell> listCell;
+
+    // Engine service.
+    engine::EventSystem* events_ = nullptr;
 };
 
 }  // namespace game

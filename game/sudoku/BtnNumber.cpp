@@ -10,7 +10,7 @@
 namespace game {
 
 void BtnNumber::Inject(engine::Resolver& resolver) {
-    vexaSfx = resolver.TryResolve<VexaSfx>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
 }
 
 void BtnNumber::Awake() {
@@ -22,8 +22,7 @@ void BtnNumber::OnPointerDown(const engine::PointerEventData&) {
     if (number == nullptr)
         return;
     if (!number->IsUsable()) {
-        if (vexaSfx != nullptr)
-            vexaSfx->Play(ESfxKey::Error);
+        vexaSfx->Play(ESfxKey::Error);
         return;
     }
     if (SelectedCellManager* manager = SelectedCellManager::Ins())

@@ -29,16 +29,17 @@
 namespace game {
 
 void ListCell::Inject(engine::Resolver& resolver) {
-    vexaSfx = resolver.TryResolve<VexaSfx>();
-    levelOrderNumber = resolver.TryResolve<LevelOrderNumber>();
-    zubManager = resolver.TryResolve<ZubManager>();
-    gemManager = resolver.TryResolve<GemManager>();
-    sudokuLevelRepository = resolver.TryResolve<SudokuLevelRepository>();
-    sudokuLevelProgressRepository = resolver.TryResolve<SudokuLevelProgressRepository>();
-    sceneManager = resolver.TryResolve<CSceneManager>();
-    popupOfflineVictory = resolver.TryResolve<PopupOfflineVictory>();
-    listNumbers = resolver.TryResolve<ListNumbers>();
-    timer = resolver.TryResolve<Timer>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
+    levelOrderNumber = &resolver.Resolve<LevelOrderNumber>();
+    zubManager = &resolver.Resolve<ZubManager>();
+    gemManager = &resolver.Resolve<GemManager>();
+    sudokuLevelRepository = &resolver.Resolve<SudokuLevelRepository>();
+    sudokuLevelProgressRepository = &resolver.Resolve<SudokuLevelProgressRepository>();
+    sceneManager = &resolver.Resolve<CSceneManager>();
+    popupOfflineVictory = &resolver.Resolve<PopupOfflineVictory>();
+    listNumbers = &resolver.Resolve<ListNumbers>();
+    timer = &resolver.Resolve<Timer>();
 }
 
 void ListCell::Start() {
@@ -46,11 +47,6 @@ void ListCell::Start() {
 }
 
 engine::Task<> ListCell::LoadLevel() {
-    if (sudokuLevelRepository == nullptr || levelOrderNumber == nullptr ||
-        sudokuLevelProgressRepository == nullptr) {
-        GiveUp("the level services are missing");
-        co_return;
-    }
     // The content and the level order load when the game starts; a level
     // opened in the first frames waits for them instead of taking level 1.
     SudokuLevelRepository* levels = sudokuLevelRepository;
@@ -58,7 +54,7 @@ engine::Task<> ListCell::LoadLevel() {
     const auto ready = [levels, order] {
         return levels->IsLoaded() && order->Orders().has_value();
     };
-    co_await GetRuntime().Services().Get<engine::TaskScheduler>().WaitUntil(ready);
+    co_await scheduler_->WaitUntil(ready);
 
     const int id = order->GetRandomId(SelectedOfflineLevel::Id);
     const auto level = levels->Get(id);
@@ -90,8 +86,7 @@ engine::Task<> ListCell::LoadLevel() {
 void ListCell::GiveUp(const std::string& problem) {
     // An unplayable board must neither hang the scene nor be won for free.
     engine::Log::Error("ListCell: " + problem + "; back to the map");
-    if (sceneManager != nullptr)
-        sceneManager->LoadScene(ESceneNames::Map, true);
+    sceneManager->LoadScene(ESceneNames::Map, true);
 }
 
 SudokuCell* ListCell::Cell(int index) const {
@@ -106,7 +101,7 @@ void ListCell::RefreshNumbers() {
 }
 
 void ListCell::SaveLevelProgress() {
-    if (board_ && sudokuLevelProgressRepository != nullptr)
+    if (board_)
         sudokuLevelProgressRepository->SaveProgress(board_->ProgressText());
 }
 
@@ -127,8 +122,7 @@ void ListCell::ValidateCells() {
     isWon = true;
     if (PopupOfflineVictory* popup = popupOfflineVictory.Get())
         popup->Open();
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(ESfxKey::Win);
+    vexaSfx->Play(ESfxKey::Win);
     if (!SelectedOfflineLevel::IsLastLevelSelected())
         return;
     PayVictory();
@@ -138,25 +132,20 @@ void ListCell::PayVictory() {
     const int id = SelectedOfflineLevel::Id;
     if (SudokuRules::PaysSeasonPrize(id)) {
         const auto [zub, gem] = OfflineVictoryPrize::GetSeasonPrize();
-        if (zubManager != nullptr) {
-            zubManager->Add(zub);
-            zubManager->UpdateHud();
-        }
-        if (gemManager != nullptr) {
-            gemManager->Add(gem);
-            gemManager->UpdateHud();
-        }
-    }
-    if (zubManager != nullptr) {
-        zubManager->Add(Configs::OFFLINE_LEVEL_GOLD_PRIZE);
+        zubManager->Add(zub);
         zubManager->UpdateHud();
+
+        gemManager->Add(gem);
+        gemManager->UpdateHud();
     }
+    zubManager->Add(Configs::OFFLINE_LEVEL_GOLD_PRIZE);
+    zubManager->UpdateHud();
+
     XpManager::Ins().Add(Configs::OFFLINE_LEVEL_XP_PRIZE);
     ProgressionManager::IncrementOne(Progression::OFFLINE_SUDOKU_LEVEL);
     if (Timer* clock = timer.Get())
         clock->Stop();
-    if (sudokuLevelProgressRepository != nullptr)
-        sudokuLevelProgressRepository->Clear().Forget();
+    sudokuLevelProgressRepository->Clear().Forget();
 }
 
 }  // namespace game

@@ -9,6 +9,10 @@
 #include "engine/tasks/Task.h"
 #include "game/sudoku/SudokuBoard.h"
 
+namespace engine {
+class TaskScheduler;
+}
+
 namespace game {
 
 class CSceneManager;
@@ -70,6 +74,9 @@ private:
     engine::Ref<PopupOfflineVictory> popupOfflineVictory;
     engine::Ref<ListNumbers> listNumbers;
     engine::Ref<Timer> timer;
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

@@ -19,10 +19,10 @@
 namespace game {
 
 void PopupOfflineSudokuDefeat::Inject(engine::Resolver& resolver) {
-    vexaAd = resolver.TryResolve<VexaAd>();
-    vexaSfx = resolver.TryResolve<VexaSfx>();
-    popupMessage = resolver.TryResolve<PopupMessage>();
-    prefs_ = resolver.TryResolve<engine::PlayerPrefs>();
+    vexaAd = &resolver.Resolve<VexaAd>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
+    popupMessage = &resolver.Resolve<PopupMessage>();
+    prefs_ = &resolver.Resolve<engine::PlayerPrefs>();
 }
 
 void PopupOfflineSudokuDefeat::Start() {
@@ -33,7 +33,7 @@ void PopupOfflineSudokuDefeat::Start() {
 }
 
 void PopupOfflineSudokuDefeat::OnEnable() {
-    if (prefs_ == nullptr || !continueByWatchingAdButton)
+    if (!continueByWatchingAdButton)
         return;
     if (prefs_->HasKey(prefKey) && prefs_->GetInt(prefKey, 0) == SelectedOfflineLevel::Id)
         continueByWatchingAdButton->SetActive(false);
@@ -47,10 +47,6 @@ void PopupOfflineSudokuDefeat::Replay() {
 }
 
 void PopupOfflineSudokuDefeat::WatchAd() {
-    if (vexaAd == nullptr) {
-        OnAdFailed();
-        return;
-    }
     const engine::Ref<PopupOfflineSudokuDefeat> self(this);
     vexaAd->Show(
         EAdType::RewardedVideo,
@@ -65,22 +61,18 @@ void PopupOfflineSudokuDefeat::WatchAd() {
 }
 
 void PopupOfflineSudokuDefeat::OnAdWatched() {
-    if (prefs_ != nullptr)
-        prefs_->SetInt(prefKey, SelectedOfflineLevel::Id);
+    prefs_->SetInt(prefKey, SelectedOfflineLevel::Id);
     if (WrongGuessCounter* counter = wrongGuessCounter.Get())
         counter->Reset();
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(ESfxKey::LevelUp);
+    vexaSfx->Play(ESfxKey::LevelUp);
     Close();
 }
 
 void PopupOfflineSudokuDefeat::OnAdFailed() {
-    if (popupMessage != nullptr) {
-        popupMessage
-            ->Show(std::string(UserMessages::THERE_IS_A_PROBLEM_TRY_AGAIN_LATER),
-                   std::string(ImgAssetName::CROSS))
-            .Forget();
-    }
+    popupMessage
+        ->Show(std::string(UserMessages::THERE_IS_A_PROBLEM_TRY_AGAIN_LATER),
+               std::string(ImgAssetName::CROSS))
+        .Forget();
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 namespace game {
 
 void SelectedCellManager::Inject(engine::Resolver& resolver) {
-    listCell_ = resolver.TryResolve<ListCell>();
+    listCell_ = &resolver.Resolve<ListCell>();
 }
 
 SudokuCell* SelectedCellManager::Selected() const {

@@ -11,7 +11,7 @@ bool SudokoTutChecker::HasPlayed() {
 }
 
 void SudokoTutChecker::Inject(engine::Resolver& resolver) {
-    popupSudokuTutorial = resolver.TryResolve<PopupSudokuTutorial>();
+    popupSudokuTutorial = &resolver.Resolve<PopupSudokuTutorial>();
 }
 
 void SudokoTutChecker::Start() {

@@ -8,7 +8,7 @@ namespace game {
 
 void BtnContinueSudokuByZub::Inject(engine::Resolver& resolver) {
     BtnBase::Inject(resolver);
-    wrongGuessCounter = resolver.TryResolve<WrongGuessCounter>();
+    wrongGuessCounter = &resolver.Resolve<WrongGuessCounter>();
 }
 
 void BtnContinueSudokuByZub::ClickAction() {
@@ -17,7 +17,8 @@ void BtnContinueSudokuByZub::ClickAction() {
 }
 
 void PopupSudokuTutorial::Inject(engine::Resolver& resolver) {
-    tutManager = resolver.TryResolve<TutManager>();
+    BasePopup::Inject(resolver);
+    tutManager = &resolver.Resolve<TutManager>();
 }
 
 engine::Task<> PopupSudokuTutorial::Close(bool animated) {
@@ -32,7 +33,7 @@ engine::Task<> PopupSudokuTutorial::CloseImp(bool animated) {
 
 void BtnClosePopupSudokuTutorial::Inject(engine::Resolver& resolver) {
     BtnBase::Inject(resolver);
-    popupSudokuTutorial = resolver.TryResolve<PopupSudokuTutorial>();
+    popupSudokuTutorial = &resolver.Resolve<PopupSudokuTutorial>();
 }
 
 void BtnClosePopupSudokuTutorial::ClickAction() {

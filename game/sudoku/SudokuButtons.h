@@ -24,7 +24,7 @@ private:
 
 // The Sudoku intro, shown until the Sudoku tutorial has been played; closing
 // it starts the tutorial.
-class PopupSudokuTutorial : public BasePopup, public engine::Injectable {
+class PopupSudokuTutorial : public BasePopup {
 public:
     engine::Task<> Close(bool animated = true) override;
 

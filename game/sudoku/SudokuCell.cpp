@@ -32,9 +32,11 @@ engine::Ref<engine::Object> Owner(engine::Component& component) {
 }  // namespace
 
 void SudokuCell::Inject(engine::Resolver& resolver) {
-    vexaSfx = resolver.TryResolve<VexaSfx>();
-    listCell = resolver.TryResolve<ListCell>();
-    wrongGuessCounter = resolver.TryResolve<WrongGuessCounter>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    tweens_ = &resolver.Resolve<engine::TweenManager>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
+    listCell = &resolver.Resolve<ListCell>();
+    wrongGuessCounter = &resolver.Resolve<WrongGuessCounter>();
 }
 
 char SudokuCell::CurrentCharacter() const {
@@ -76,7 +78,7 @@ engine::Task<> SudokuCell::Show() {
     const char current = CurrentCharacter();
     if (current != SudokuBoard::kEmpty) {
         // A digit that comes while the previous one fades out shows in full.
-        if (GetRuntime().Services().Get<engine::TweenManager>().Kill(*text) > 0)
+        if (tweens_->Kill(*text) > 0)
             text->SetColor(SudokuColors::Digit);
         text->GetGameObject().SetActive(true);
         text->SetText(std::string(1, current));
@@ -86,7 +88,6 @@ engine::Task<> SudokuCell::Show() {
     if (!text->GetGameObject().ActiveSelf())
         co_return;
     Observer::VexaObserver::Fire(ObserverKey::SUDOKU_DESELECT_ALL);
-    engine::TweenManager& tweens = GetRuntime().Services().Get<engine::TweenManager>();
     const engine::Ref<engine::Text> target(text);
     const auto getAlpha = [target] { return target ? target->GetColor().a : 0.0f; };
     const auto setAlpha = [target](float alpha) {
@@ -97,9 +98,9 @@ engine::Task<> SudokuCell::Show() {
         target->SetColor(color);
     };
     const engine::Tween fade =
-        tweens.Float(target, getAlpha, setAlpha, 0, SudokuColors::kTextSeconds);
+        tweens_->Float(target, getAlpha, setAlpha, 0, SudokuColors::kTextSeconds);
     const auto faded = [fade] { return !fade.IsActive(); };
-    co_await GetRuntime().Services().Get<engine::TaskScheduler>().WaitUntil(faded);
+    co_await scheduler_->WaitUntil(faded);
     // A digit that came meanwhile stopped the fade and stays.
     if (CurrentCharacter() != SudokuBoard::kEmpty)
         co_return;
@@ -113,34 +114,29 @@ engine::Task<> SudokuCell::TryNum(char guess) {
         co_return;
     const EGuessResult result = board->Board().Guess(_currentIndex, guess);
     if (result == EGuessResult::Refused) {
-        if (vexaSfx != nullptr)
-            vexaSfx->Play(ESfxKey::Error);
+        vexaSfx->Play(ESfxKey::Error);
         co_return;
     }
     Observer::VexaObserver::Fire(ObserverKey::SUDOKU_DESELECT_ALL);
     Show().BindTo(Owner(*this)).Forget();
     Observer::VexaObserver::Fire(ObserverKey::SUDOKU_SELECT_SIMILAR, guess);
-    engine::TweenManager& tweens = GetRuntime().Services().Get<engine::TweenManager>();
     if (engine::Text* text = RtlTextMeshPro.Get()) {
         engine::GameObject& textObject = text->GetGameObject();
-        tweens.Kill(textObject);
+        tweens_->Kill(textObject);
         textObject.GetTransform().SetLocalPosition(initialLocalPos);
         textObject.GetTransform().SetLocalRotation(initialRotation);
     }
 
     switch (result) {
         case EGuessResult::Erased: {
-            if (vexaSfx != nullptr)
-                vexaSfx->Play(ESfxKey::Bubble);
+            vexaSfx->Play(ESfxKey::Bubble);
             Show().BindTo(Owner(*this)).Forget();
-            co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(
-                kEraseSettleSeconds);
+            co_await scheduler_->Delay(kEraseSettleSeconds);
             break;
         }
         case EGuessResult::Right: {
             board->SaveLevelProgress();
-            if (vexaSfx != nullptr)
-                vexaSfx->Play(ESfxKey::Match);
+            vexaSfx->Play(ESfxKey::Match);
             Observer::VexaObserver::Fire(ObserverKey::OnRightGuess);
             TweenText(SudokuColors::RightDigit);
             WhiteAfter(kRightColourSeconds).BindTo(Owner(*this)).Forget();
@@ -148,15 +144,14 @@ engine::Task<> SudokuCell::TryNum(char guess) {
         }
         case EGuessResult::Wrong: {
             SelectedCellManager::LockInput();
-            if (vexaSfx != nullptr)
-                vexaSfx->Play(ESfxKey::RepetitiveWordFound);
+            vexaSfx->Play(ESfxKey::RepetitiveWordFound);
             if (WrongGuessCounter* counter = wrongGuessCounter.Get())
                 counter->Increment();
             Observer::VexaObserver::Fire(ObserverKey::OnWrongGuess);
             TweenText(SudokuColors::WrongDigit);
             if (engine::Text* text = RtlTextMeshPro.Get()) {
-                tweens.ShakeRotation(text->GetGameObject(), kShakeSeconds, kRotationShake);
-                tweens.ShakePosition(text->GetGameObject(), kShakeSeconds, kPositionShake);
+                tweens_->ShakeRotation(text->GetGameObject(), kShakeSeconds, kRotationShake);
+                tweens_->ShakePosition(text->GetGameObject(), kShakeSeconds, kPositionShake);
             }
             ClearWrongAfter(kWrongDigitSeconds).BindTo(Owner(*this)).Forget();
             break;
@@ -167,12 +162,12 @@ engine::Task<> SudokuCell::TryNum(char guess) {
 }
 
 engine::Task<> SudokuCell::WhiteAfter(double seconds) {
-    co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(seconds);
+    co_await scheduler_->Delay(seconds);
     TweenText(SudokuColors::Digit);
 }
 
 engine::Task<> SudokuCell::ClearWrongAfter(double seconds) {
-    co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(seconds);
+    co_await scheduler_->Delay(seconds);
     if (ListCell* board = listCell.Get())
         board->Board().ClearWrong(_currentIndex);
     co_await Show();
@@ -195,8 +190,7 @@ void SudokuCell::OnSelectSimilar(const EventArg& arg) {
 }
 
 void SudokuCell::OnPointerDown(const engine::PointerEventData&) {
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(ESfxKey::RecieveMessage);
+    vexaSfx->Play(ESfxKey::RecieveMessage);
     if (SelectedCellManager* manager = SelectedCellManager::Ins())
         manager->Set(*this);
 }
@@ -206,7 +200,7 @@ void SudokuCell::TweenBackground(engine::Color to) {
     if (background == nullptr)
         return;
     const engine::Ref<engine::Image> target(background);
-    GetRuntime().Services().Get<engine::TweenManager>().ColorTo(
+    tweens_->ColorTo(
         target, [target] { return target ? target->GetColor() : engine::Color{}; },
         [target](engine::Color color) {
             if (target)
@@ -220,7 +214,7 @@ void SudokuCell::TweenText(engine::Color to) {
     if (text == nullptr)
         return;
     const engine::Ref<engine::Text> target(text);
-    GetRuntime().Services().Get<engine::TweenManager>().ColorTo(
+    tweens_->ColorTo(
         target, [target] { return target ? target->GetColor() : engine::Color{}; },
         [target](engine::Color color) {
             if (target)

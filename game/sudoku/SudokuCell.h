@@ -10,7 +10,9 @@
 
 namespace engine {
 class Image;
+class TaskScheduler;
 class Text;
+class TweenManager;
 }  // namespace engine
 
 namespace game {
@@ -69,6 +71,10 @@ private:
     int _currentIndex = 0;
     engine::Vec2 initialLocalPos;
     float initialRotation = 0;
+
+    // Engine services.
+    engine::TaskScheduler* scheduler_ = nullptr;
+    engine::TweenManager* tweens_ = nullptr;
 };
 
 }  // namespace game

@@ -10,12 +10,12 @@
 namespace game {
 
 void Timer::Inject(engine::Resolver& resolver) {
-    sudokuLevelProgressRepository = resolver.TryResolve<SudokuLevelProgressRepository>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    sudokuLevelProgressRepository = &resolver.Resolve<SudokuLevelProgressRepository>();
 }
 
 void Timer::Start() {
-    Counter =
-        sudokuLevelProgressRepository != nullptr ? sudokuLevelProgressRepository->LoadTimer() : 0;
+    Counter = sudokuLevelProgressRepository->LoadTimer();
     DoSync();
     Resume();
 }
@@ -27,18 +27,16 @@ void Timer::Resume() {
 
 engine::Task<> Timer::StartCounting() {
     const int generation = ++loopGeneration_;
-    engine::TaskScheduler& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
     while (shouldCount && generation == loopGeneration_) {
         Counter += 1;
         SaveNow();
         DoSync();
-        co_await scheduler.Delay(1.0);
+        co_await scheduler_->Delay(1.0);
     }
 }
 
 void Timer::SaveNow() {
-    if (sudokuLevelProgressRepository != nullptr)
-        sudokuLevelProgressRepository->SaveTimer(Counter);
+    sudokuLevelProgressRepository->SaveTimer(Counter);
 }
 
 void Timer::DoSync() {

@@ -6,8 +6,9 @@
 #include "engine/tasks/Task.h"
 
 namespace engine {
+class TaskScheduler;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -40,6 +41,9 @@ private:
     SudokuLevelProgressRepository* sudokuLevelProgressRepository = nullptr;  // for the run
     // Bumped by each StartCounting; a loop that sees another number stops.
     int loopGeneration_ = 0;
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

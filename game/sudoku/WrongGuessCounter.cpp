@@ -17,13 +17,14 @@
 namespace game {
 
 void WrongGuessCounter::Inject(engine::Resolver& resolver) {
-    vexaSfx = resolver.TryResolve<VexaSfx>();
-    zubManager = resolver.TryResolve<ZubManager>();
-    sudokuLevelProgressRepository = resolver.TryResolve<SudokuLevelProgressRepository>();
-    popupShop = resolver.TryResolve<PopupShop>();
-    popupOfflineSudokuDefeat = resolver.TryResolve<PopupOfflineSudokuDefeat>();
-    timer = resolver.TryResolve<Timer>();
-    listCell = resolver.TryResolve<ListCell>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
+    zubManager = &resolver.Resolve<ZubManager>();
+    sudokuLevelProgressRepository = &resolver.Resolve<SudokuLevelProgressRepository>();
+    popupShop = &resolver.Resolve<PopupShop>();
+    popupOfflineSudokuDefeat = &resolver.Resolve<PopupOfflineSudokuDefeat>();
+    timer = &resolver.Resolve<Timer>();
+    listCell = &resolver.Resolve<ListCell>();
 }
 
 void WrongGuessCounter::Start() {
@@ -38,27 +39,22 @@ void WrongGuessCounter::OnDestroy() {
 }
 
 engine::Task<> WrongGuessCounter::LoadCounter() {
-    co_await GetRuntime().Services().Get<engine::TaskScheduler>().Delay(kLoadDelaySeconds);
-    _counter = sudokuLevelProgressRepository != nullptr
-                   ? sudokuLevelProgressRepository->LoadWrongGuessCounter()
-                   : 0;
+    co_await scheduler_->Delay(kLoadDelaySeconds);
+    _counter = sudokuLevelProgressRepository->LoadWrongGuessCounter();
     for (int i = 0; i < _counter; ++i)
         LightToRed(i);
 }
 
 void WrongGuessCounter::Increment() {
     _counter += 1;
-    if (sudokuLevelProgressRepository != nullptr)
-        sudokuLevelProgressRepository->SaveWrongGuessCounter(_counter);
+    sudokuLevelProgressRepository->SaveWrongGuessCounter(_counter);
     LightToRed(_counter - 1);
     if (!SudokuRules::IsLost(_counter))
         return;
     if (Timer* clock = timer.Get())
         clock->Stop();
-    if (sudokuLevelProgressRepository != nullptr)
-        pendingClear_ = sudokuLevelProgressRepository->Clear();
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(ESfxKey::LosingOnline);
+    pendingClear_ = sudokuLevelProgressRepository->Clear();
+    vexaSfx->Play(ESfxKey::LosingOnline);
     if (PopupOfflineSudokuDefeat* popup = popupOfflineSudokuDefeat.Get())
         popup->Open();
 }
@@ -76,7 +72,7 @@ void WrongGuessCounter::Reset() {
 
 engine::Task<> WrongGuessCounter::SaveAgainAfterClear() {
     const auto cleared = [this] { return pendingClear_.IsDone(); };
-    co_await GetRuntime().Services().Get<engine::TaskScheduler>().WaitUntil(cleared);
+    co_await scheduler_->WaitUntil(cleared);
     if (ListCell* board = listCell.Get())
         board->SaveLevelProgress();
     if (Timer* clock = timer.Get())
@@ -84,13 +80,12 @@ engine::Task<> WrongGuessCounter::SaveAgainAfterClear() {
 }
 
 void WrongGuessCounter::ResetByZub() {
-    if (zubManager == nullptr || !zubManager->HasEnough(SudokuRules::CONTINUE_PRICE)) {
+    if (!zubManager->HasEnough(SudokuRules::CONTINUE_PRICE)) {
         if (PopupShop* shop = popupShop.Get())
             shop->Open();
         return;
     }
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(ESfxKey::LevelUp);
+    vexaSfx->Play(ESfxKey::LevelUp);
     zubManager->Reduce(SudokuRules::CONTINUE_PRICE);
     Reset();
     if (PopupOfflineSudokuDefeat* popup = popupOfflineSudokuDefeat.Get())

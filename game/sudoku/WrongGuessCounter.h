@@ -10,7 +10,8 @@
 
 namespace engine {
 class Image;
-}
+class TaskScheduler;
+}  // namespace engine
 
 namespace game {
 
@@ -68,6 +69,9 @@ private:
     engine::Ref<PopupOfflineSudokuDefeat> popupOfflineSudokuDefeat;
     engine::Ref<Timer> timer;
     engine::Ref<ListCell> listCell;
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 void BannerAdShower::Inject(engine::Resolver& resolver) {
-    vexaAd = resolver.TryResolve<VexaAd>();
+    vexaAd = &resolver.Resolve<VexaAd>();
     prefs_ = &resolver.Resolve<engine::PlayerPrefs>();
 }
 
@@ -18,8 +18,6 @@ void BannerAdShower::Awake() {
 void BannerAdShower::OnLevelCompleted() {
     levelCounter += 1;
     SaveCounter();
-    if (vexaAd == nullptr)
-        return;
     if (levelCounter % kBetweenLevelsEvery == 0) {
         vexaAd->ShowBetweenOfflineLevels();
     } else if (levelCounter % kBannerEvery == 0) {

@@ -8,12 +8,12 @@ namespace game {
 
 void BtnGetExtraWordPrize::Inject(engine::Resolver& resolver) {
     BtnBase::Inject(resolver);
-    extraWordManager = resolver.TryResolve<ExtraWordManager>();
+    extraWordManager = &resolver.Resolve<ExtraWordManager>();
 }
 
 void BtnGetExtraWordPrize::ClickAction() {
     PopupExtraWords* popup = popupExtraWords.Get();
-    if (popup == nullptr || extraWordManager == nullptr || !popup->isAllowedToGetPrize)
+    if (popup == nullptr || !popup->isAllowedToGetPrize)
         return;
     popup->isAllowedToGetPrize = false;
     extraWordManager->GetPrize("");

@@ -14,7 +14,7 @@ namespace game {
 void BtnNextLevel::Inject(engine::Resolver& resolver) {
     BtnBase::Inject(resolver);
     sceneManager = &resolver.Resolve<CSceneManager>();
-    rateUsHistory = resolver.TryResolve<RateUsHistory>();
+    rateUsHistory = &resolver.Resolve<RateUsHistory>();
 }
 
 void BtnNextLevel::AdvanceLevel() {
@@ -22,8 +22,7 @@ void BtnNextLevel::AdvanceLevel() {
 }
 
 void BtnNextLevel::ClickAction() {
-    if (SelectedOfflineLevel::Id > kRateUsFromLevel && rateUsHistory != nullptr &&
-        rateUsHistory->Show())
+    if (SelectedOfflineLevel::Id > kRateUsFromLevel && rateUsHistory->Show())
         return;
     if (!isAllowed)
         return;

@@ -1,6 +1,5 @@
 #include "game/word_game/BtnOpenPopupExtraWord.h"
 
-#include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
 #include "game/core/GameMode.h"
 #include "game/core/MicsFunc.h"
@@ -11,13 +10,13 @@
 namespace game {
 
 void BtnOpenPopupExtraWord::Inject(engine::Resolver& resolver) {
-    container_ = &resolver.GetContainer();
+    popupExtraWords_ = resolver.ResolveLazy<PopupExtraWords>();
 }
 
 void BtnOpenPopupExtraWord::OnMouseUpAsButton() {
     if (GameMode::IsOnLine() || MicsFunc::IsPointerOverUi())
         return;
-    container_->Resolve<PopupExtraWords>().Open();
+    popupExtraWords_.Get().Open();
     Observer::VexaObserver::Fire(ObserverKey::OnExtraWordPopupClick);
 }
 

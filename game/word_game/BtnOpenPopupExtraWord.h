@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "engine/input/MouseHandler.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
-
-namespace engine {
-class Container;
-}
 
 namespace game {
 
@@ -25,8 +22,8 @@ protected:
     void Inject(engine::Resolver& resolver) override;
 
 private:
-    // The popup is found when first clicked; the scene's container outlives this.
-    engine::Container* container_ = nullptr;
+    // The scene's, made when first clicked.
+    engine::Lazy<PopupExtraWords> popupExtraWords_;
 };
 
 }  // namespace game

@@ -1,10 +1,8 @@
 #include "game/word_game/ExtraWordManager.h"
 
-#include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
 #include "engine/platform/Utf8.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/Defaults.h"
 #include "game/core/ESfxKey.h"
@@ -26,9 +24,10 @@
 namespace game {
 
 ExtraWordManager::ExtraWordManager(engine::Resolver& resolver)
-    : container_(&resolver.GetContainer()),
-      sceneRoot_(resolver.GetContainer().Root()),
-      vexaSfx(resolver.TryResolve<VexaSfx>()),
+    : sceneRoot_(resolver.Root()),
+      popupExtraWords_(resolver.ResolveLazy<PopupExtraWords>()),
+      scheduler_(&resolver.Resolve<engine::TaskScheduler>()),
+      vexaSfx(&resolver.Resolve<VexaSfx>()),
       prizeQueue(&resolver.Resolve<PrizeQueue>()),
       offlineWordGameRepository(&resolver.Resolve<OfflineWordGameRepository>()),
       extraWordRepository(&resolver.Resolve<FileRepository::ExtraWordRepository>()) {}
@@ -58,8 +57,7 @@ bool ExtraWordManager::IsExtraWord(std::u32string_view foldedWord) {
         return false;
     const std::string& word = *stored;
     if (extraWordRepository->Has(word)) {
-        if (vexaSfx != nullptr)
-            vexaSfx->Play(ESfxKey::RepetitiveWordFound);
+        vexaSfx->Play(ESfxKey::RepetitiveWordFound);
         if (InfoBox* infoBox = InfoBox::Ins())
             infoBox->RepetitiveExtraWord();
         Observer::VexaObserver::Fire(ObserverKey::OnDuplicateGuess);
@@ -67,8 +65,7 @@ bool ExtraWordManager::IsExtraWord(std::u32string_view foldedWord) {
     }
     if (InfoBox* infoBox = InfoBox::Ins())
         infoBox->ExtraWord();
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(ESfxKey::ExtraWordFound);
+    vexaSfx->Play(ESfxKey::ExtraWordFound);
     Observer::VexaObserver::Fire(ObserverKey::OnExtraWordGuess, EventArg(word));
     extraWordRepository->Add(word);
     Add().BindTo(engine::Ref<engine::Object>(sceneRoot_)).Forget();
@@ -82,10 +79,8 @@ engine::Task<> ExtraWordManager::Add() {
         co_return;
     if (ExtraWordUiController* controller = ExtraWordUiController::Ins())
         controller->ShowAnimation();
-    auto& scheduler = container_->GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kReadySoundDelaySeconds, engine::TimeBase::Scaled);
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(ESfxKey::ExtraWordReadyToPrize);
+    co_await scheduler_->Delay(kReadySoundDelaySeconds, engine::TimeBase::Scaled);
+    vexaSfx->Play(ESfxKey::ExtraWordReadyToPrize);
 }
 
 int ExtraWordManager::Get() {
@@ -103,7 +98,7 @@ void ExtraWordManager::GetPrize(std::string_view /*param*/) {
     prize.CustomMsg = std::string(UserMessages::PRIZE_FOR_EXTRA_WORDS);
     // Shows the new count once the prize popup has closed; the prize queue
     // outlives the scene, so the popup is held weakly.
-    const engine::Ref<PopupExtraWords> popup(container_->TryResolve<PopupExtraWords>());
+    const engine::Ref<PopupExtraWords> popup(popupExtraWords_.Get());
     prize.PostCloseAction = [popup] {
         if (PopupExtraWords* open = popup.Get())
             open->Init();

@@ -5,14 +5,15 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/di/Lazy.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/word_game/ExtraWordSeams.h"
 
 namespace engine {
-class Container;
 class GameObject;
 class Resolver;
+class TaskScheduler;
 }  // namespace engine
 
 namespace game {
@@ -49,11 +50,12 @@ public:
     std::optional<std::string> StoredForm(std::u32string_view foldedWord) const;
 
 private:
-    // The scene's container, which outlives this object (it owns it).
-    engine::Container* container_;
     // The scene's root object, to which the waits are bound.
     engine::Ref<engine::GameObject> sceneRoot_;
+    // The scene's popup, made when a prize is taken.
+    engine::Lazy<PopupExtraWords> popupExtraWords_;
     // Application-wide, alive for the run.
+    engine::TaskScheduler* scheduler_ = nullptr;
     VexaSfx* vexaSfx = nullptr;
     PrizeQueue* prizeQueue = nullptr;
     OfflineWordGameRepository* offlineWordGameRepository = nullptr;

@@ -11,7 +11,7 @@
 namespace game {
 
 void HammerClick::Inject(engine::Resolver& resolver) {
-    vexaSfx_ = resolver.TryResolve<VexaSfx>();
+    vexaSfx_ = &resolver.Resolve<VexaSfx>();
     pan_ = engine::Ref<Pan>(&resolver.Resolve<Pan>());
 }
 
@@ -32,8 +32,7 @@ void HammerClick::OnMouseUpAsButton() {
 }
 
 void HammerClick::PlaySfx() {
-    if (vexaSfx_ != nullptr)
-        vexaSfx_->Play(ESfxKey::HammerStoneHit);
+    vexaSfx_->Play(ESfxKey::HammerStoneHit);
     if (pan_)
         pan_->Shuffle();
 }

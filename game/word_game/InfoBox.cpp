@@ -2,12 +2,18 @@
 
 #include <utility>
 
+#include "engine/di/Resolver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/InfoBoxTexts.h"
 
 namespace game {
+
+void InfoBox::Inject(engine::Resolver& resolver) {
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    tweens_ = &resolver.Resolve<engine::TweenManager>();
+}
 
 void InfoBox::RepetitiveWord() {
     Show(std::string(INFO_BOX_TEXTS::REPETITIVE_WORD));
@@ -29,9 +35,8 @@ void InfoBox::FadeTo(float alpha) {
     engine::CanvasGroup* group = _backgroundCanvasGroup.Get();
     if (group == nullptr)
         return;
-    auto& tweens = GetRuntime().Services().Get<engine::TweenManager>();
     const engine::Ref<engine::CanvasGroup> target(group);
-    tweens.Float(
+    tweens_->Float(
         target, [target] { return target->Alpha(); }, [target](float a) { target->SetAlpha(a); },
         alpha, kFadeSeconds);
 }
@@ -39,7 +44,7 @@ void InfoBox::FadeTo(float alpha) {
 engine::Task<> InfoBox::ShowImpl(std::string txt) {
     const std::uint64_t toast = ++shown_;
     if (engine::CanvasGroup* group = _backgroundCanvasGroup.Get()) {
-        GetRuntime().Services().Get<engine::TweenManager>().Kill(*group);
+        tweens_->Kill(*group);
         group->SetAlpha(0);
     }
     if (engine::Text* text = _textMeshPro.Get()) {
@@ -50,8 +55,7 @@ engine::Task<> InfoBox::ShowImpl(std::string txt) {
         }
     }
     FadeTo(1);
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kShownSeconds, engine::TimeBase::Scaled);
+    co_await scheduler_->Delay(kShownSeconds, engine::TimeBase::Scaled);
     // A newer toast owns the screen now; its own fade-out comes at its own time.
     if (toast == shown_)
         FadeTo(0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/di/Injectable.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
@@ -12,11 +13,18 @@
 #include "game/core/SingletonExistingMono.h"
 #include "game/word_game/ExtraWordSeams.h"
 
+namespace engine {
+class TaskScheduler;
+class TweenManager;
+}  // namespace engine
+
 namespace game {
 
 // The short toast that names a repeated or an extra word: it fades in, stays
 // a moment and fades out. A newer toast replaces the one on screen.
-class InfoBox : public SingletonExistingMono<InfoBox>, public IRepeatedWordToast {
+class InfoBox : public SingletonExistingMono<InfoBox>,
+                public IRepeatedWordToast,
+                public engine::Injectable {
 public:
     static constexpr float kFadeSeconds = 0.3f;
     static constexpr double kShownSeconds = 1.1;
@@ -32,6 +40,9 @@ public:
     void RepetitiveExtraWord();
     void Show(std::string txt);
 
+protected:
+    void Inject(engine::Resolver& resolver) override;
+
 private:
     engine::Task<> ShowImpl(std::string txt);
     void FadeTo(float alpha);
@@ -39,6 +50,10 @@ private:
     // Counts the toasts shown, so the fade-out of an older one can tell that
     // a newer toast has taken its place.
     std::uint64_t shown_ = 0;
+
+    // Engine services.
+    engine::TaskScheduler* scheduler_ = nullptr;
+    engine::TweenManager* tweens_ = nullptr;
 };
 
 }  // namespace game

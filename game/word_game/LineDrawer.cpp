@@ -15,7 +15,7 @@ namespace game {
 
 void LineDrawer::Inject(engine::Resolver& resolver) {
     input_ = &resolver.Resolve<engine::InputSystem>();
-    vexaSfx_ = resolver.TryResolve<VexaSfx>();
+    vexaSfx_ = &resolver.Resolve<VexaSfx>();
 }
 
 void LineDrawer::Awake() {
@@ -46,7 +46,7 @@ void LineDrawer::OnMouseDrag() {
     mousePoint = camera->ScreenToWorld(input_->PointerPosition());
 
     const SwipeTracker::EChange change = swipe_.Drag(letterPositions, mousePoint);
-    if (change == SwipeTracker::EChange::Picked && vexaSfx_ != nullptr)
+    if (change == SwipeTracker::EChange::Picked)
         vexaSfx_->Play(ESfxKey::Bubble);
     if (change != SwipeTracker::EChange::None && preview != nullptr)
         preview->SetIndexes(swipe_.CurrentIndexes());

@@ -1,6 +1,5 @@
 #include "game/word_game/LineWord.h"
 
-#include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/GameObject.h"
@@ -14,7 +13,7 @@
 namespace game {
 
 void LineWord::Inject(engine::Resolver& resolver) {
-    container_ = &resolver.GetContainer();
+    instantiator_ = resolver.GetInstantiator();
     onlinePlayerCorrectCounter_ = resolver.TryResolve<IOnlinePlayerCorrectCounter>();
 }
 
@@ -31,7 +30,7 @@ void LineWord::Start() {
 
     const engine::Vec2 first = rightMostPos->GetTransform().LocalPosition();
     for (std::size_t i = 0; i < answer.size(); ++i) {
-        engine::GameObject& made = container_->Instantiate(entities->cell, GetGameObject());
+        engine::GameObject& made = instantiator_.Instantiate(entities->cell, GetGameObject());
         auto* cell = made.GetComponent<Cell>();
         cell->parentLineWord = engine::Ref<LineWord>(this);
         cell->letter = answer[i];

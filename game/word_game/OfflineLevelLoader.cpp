@@ -23,8 +23,8 @@ namespace game {
 void OfflineLevelLoader::Inject(engine::Resolver& resolver) {
     levelOrderNumber = &resolver.Resolve<LevelOrderNumber>();
     offlineWordGameRepository = &resolver.Resolve<OfflineWordGameRepository>();
-    popupMessage = resolver.TryResolve<IMessagePopup>();
-    sceneManager = resolver.TryResolve<CSceneManager>();
+    popupMessage = &resolver.Resolve<IMessagePopup>();
+    sceneManager = &resolver.Resolve<CSceneManager>();
 }
 
 const GameLevelStructure& OfflineLevelLoader::GetGameLevelStructure() {
@@ -91,11 +91,9 @@ std::u32string OfflineLevelLoader::GetAllLetters(const std::vector<std::u32strin
 void OfflineLevelLoader::LeaveUnplayableLevel(int levelIndex) {
     engine::Log::Error("offline level " + std::to_string(levelIndex) +
                        " cannot be played: it is unknown or has no answers");
-    if (popupMessage != nullptr)
-        popupMessage->ShowMessage(UserMessages::THIS_LEVEL_IS_FOR_NEXT_UPDATE_WAIT_PLEASE,
-                                  ImgAssetName::CROSS);
-    if (sceneManager != nullptr)
-        sceneManager->LoadPreviousScene(true);
+    popupMessage->ShowMessage(UserMessages::THIS_LEVEL_IS_FOR_NEXT_UPDATE_WAIT_PLEASE,
+                              ImgAssetName::CROSS);
+    sceneManager->LoadPreviousScene(true);
 }
 
 }  // namespace game

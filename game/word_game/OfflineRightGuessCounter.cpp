@@ -22,13 +22,13 @@
 namespace game {
 
 void OfflineRightGuessCounter::Inject(engine::Resolver& resolver) {
-    vexaSfx = resolver.TryResolve<VexaSfx>();
-    rateUsHistory = resolver.TryResolve<RateUsHistory>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
+    rateUsHistory = &resolver.Resolve<RateUsHistory>();
     zubManager = &resolver.Resolve<ZubManager>();
     gemManager = &resolver.Resolve<GemManager>();
     levelProgress = engine::Ref<LevelProgress>(resolver.Resolve<LevelProgress>());
     offlineLevelLoader = engine::Ref<OfflineLevelLoader>(resolver.Resolve<OfflineLevelLoader>());
-    container_ = &resolver.GetContainer();
+    popupOfflineVictory_ = resolver.ResolveLazy<PopupOfflineVictory>();
 }
 
 void OfflineRightGuessCounter::Add() {
@@ -45,15 +45,13 @@ void OfflineRightGuessCounter::Victory() {
             "a victory was asked for a level that was never loaded; nothing is paid");
         return;
     }
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(ESfxKey::Win);
+    vexaSfx->Play(ESfxKey::Win);
     if (LevelProgress* progress = levelProgress.Get())
         progress->ClearLevelProgress();
-    container_->Resolve<PopupOfflineVictory>().Open();
+    popupOfflineVictory_.Get().Open();
     if (LineDrawer* lineDrawer = LineDrawer::Ins())
         lineDrawer->isAllowed = false;
-    if (rateUsHistory != nullptr)
-        rateUsHistory->IncrementLevelCounter();
+    rateUsHistory->IncrementLevelCounter();
     if (!SelectedOfflineLevel::IsLastLevelSelected())
         return;
     PayPrizes();

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "game/word_game/GuessCounters.h"
-
-namespace engine {
-class Container;
-}
 
 namespace game {
 
 class GemManager;
 class LevelProgress;
 class OfflineLevelLoader;
+class PopupOfflineVictory;
 class RateUsHistory;
 class VexaSfx;
 class ZubManager;
@@ -40,9 +38,8 @@ private:
     RateUsHistory* rateUsHistory = nullptr;
     ZubManager* zubManager = nullptr;
     GemManager* gemManager = nullptr;
-    // The scene's container, which outlives this component on its root; the
-    // victory popup is looked up only when a level is won.
-    engine::Container* container_ = nullptr;
+    // The scene's victory popup, made only when a level is won.
+    engine::Lazy<PopupOfflineVictory> popupOfflineVictory_;
     engine::Ref<LevelProgress> levelProgress;
     engine::Ref<OfflineLevelLoader> offlineLevelLoader;
 };

@@ -1,6 +1,5 @@
 #include "game/word_game/Pan.h"
 
-#include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Utf8.h"
@@ -34,7 +33,7 @@ std::u32string_view Trimmed(std::u32string_view word) {
 }  // namespace
 
 void Pan::Inject(engine::Resolver& resolver) {
-    container_ = &resolver.GetContainer();
+    instantiator_ = resolver.GetInstantiator();
     tweens_ = &resolver.Resolve<engine::TweenManager>();
     offlineLevelLoader_ = resolver.TryResolve<IOfflineLevelLoader>();
     onlineLevelLoader_ = resolver.TryResolve<IOnlineLevelLoader>();
@@ -84,7 +83,7 @@ void Pan::Load(const GameLevelStructure& structure) {
 
     const float scale = WheelGeometry::LetterScale(_numLetters);
     for (const char32_t letter : word) {
-        engine::GameObject& made = container_->Instantiate(entities->letter, *centerPoint);
+        engine::GameObject& made = instantiator_.Instantiate(entities->letter, *centerPoint);
         made.GetTransform().SetLocalScale(scale);
         made.GetTransform().SetLocalRotation(RandomTilt());
         if (auto* text = made.GetComponentInChildren<engine::Text>(true)) {

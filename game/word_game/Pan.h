@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
 #include "engine/platform/Math.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "game/word_game/GameLevelStructure.h"
 
 namespace engine {
-class Container;
 class GameObject;
 class TweenManager;
 }  // namespace engine
@@ -61,7 +61,7 @@ private:
     void PublishWord();
     static float RandomTilt();
 
-    engine::Container* container_ = nullptr;      // the scene's
+    engine::Instantiator instantiator_;           // the scene's
     engine::TweenManager* tweens_ = nullptr;      // engine service
     ILevelLoader* offlineLevelLoader_ = nullptr;  // the scene's installer binds its mode's
     ILevelLoader* onlineLevelLoader_ = nullptr;

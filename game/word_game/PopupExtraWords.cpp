@@ -11,7 +11,8 @@
 namespace game {
 
 void PopupExtraWords::Inject(engine::Resolver& resolver) {
-    extraWordManager = resolver.TryResolve<ExtraWordManager>();
+    BasePopup::Inject(resolver);
+    extraWordManager = &resolver.Resolve<ExtraWordManager>();
 }
 
 void PopupExtraWords::Open() {

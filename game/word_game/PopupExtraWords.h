@@ -13,7 +13,7 @@ class ExtraWordManager;
 
 // The popup behind the extra-word icon: how many of the 5 words of the next
 // prize are found, and, once 5 are, the button that takes the prize.
-class PopupExtraWords : public BasePopup, public engine::Injectable {
+class PopupExtraWords : public BasePopup {
 public:
     // Scene data.
     engine::Ref<engine::Slider> progress;

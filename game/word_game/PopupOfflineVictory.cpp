@@ -9,7 +9,8 @@
 namespace game {
 
 void PopupOfflineVictory::Inject(engine::Resolver& resolver) {
-    bannerAdShower = resolver.TryResolve<BannerAdShower>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    bannerAdShower = &resolver.Resolve<BannerAdShower>();
 }
 
 void PopupOfflineVictory::Open() {
@@ -18,10 +19,8 @@ void PopupOfflineVictory::Open() {
 }
 
 engine::Task<> PopupOfflineVictory::CountForPacing() {
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kPacingDelaySeconds, engine::TimeBase::Scaled);
-    if (bannerAdShower != nullptr)
-        bannerAdShower->OnLevelCompleted();
+    co_await scheduler_->Delay(kPacingDelaySeconds, engine::TimeBase::Scaled);
+    bannerAdShower->OnLevelCompleted();
 }
 
 }  // namespace game

@@ -4,6 +4,10 @@
 #include "engine/runtime/Component.h"
 #include "engine/tasks/Task.h"
 
+namespace engine {
+class TaskScheduler;
+}
+
 namespace game {
 
 class BannerAdShower;
@@ -23,6 +27,9 @@ private:
     engine::Task<> CountForPacing();
 
     BannerAdShower* bannerAdShower = nullptr;  // application-wide, for the run
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

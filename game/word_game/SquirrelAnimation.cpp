@@ -15,7 +15,8 @@ namespace game {
 using States = SQUIRREL_ANIMATION_STATES;
 
 void SquirrelAnimation::Inject(engine::Resolver& resolver) {
-    vexaSfx = resolver.TryResolve<VexaSfx>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
 }
 
 void SquirrelAnimation::Start() {
@@ -28,8 +29,7 @@ void SquirrelAnimation::Run(engine::Task<> task) {
 }
 
 engine::Task<> SquirrelAnimation::WaitMs(int milliseconds) {
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(milliseconds / 1000.0, engine::TimeBase::Scaled);
+    co_await scheduler_->Delay(milliseconds / 1000.0, engine::TimeBase::Scaled);
 }
 
 engine::Task<> SquirrelAnimation::PlayImpl(std::string state, int animationTime,
@@ -38,7 +38,7 @@ engine::Task<> SquirrelAnimation::PlayImpl(std::string state, int animationTime,
     if (IsPlaying)
         co_return;
     IsPlaying = true;
-    if (key && vexaSfx != nullptr)
+    if (key)
         vexaSfx->Play(*key, kVoiceVolume);
     if (SquirrelAnimationController* controller = _animationController.Get()) {
         if (reset)
@@ -100,8 +100,7 @@ void SquirrelAnimation::Dialogue(ESfxKey dialogueKey, int duration) {
 }
 
 engine::Task<> SquirrelAnimation::DialogueImpl(ESfxKey dialogueKey, int duration) {
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(dialogueKey);
+    vexaSfx->Play(dialogueKey);
     if (SquirrelAnimationController* controller = _animationController.Get())
         controller->Play(std::string(States::TALKING));
     auto talking = WaitMs(duration);

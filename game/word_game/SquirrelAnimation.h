@@ -10,6 +10,10 @@
 #include "game/core/ESfxKey.h"
 #include "game/core/SingletonExistingMono.h"
 
+namespace engine {
+class TaskScheduler;
+}
+
 namespace game {
 
 class SquirrelAnimationController;
@@ -58,6 +62,9 @@ private:
     engine::Ref<engine::ParticleBurst> fartParticle;
     engine::Ref<SquirrelAnimationController> _animationController;
     VexaSfx* vexaSfx = nullptr;  // application-wide, lives for the run
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

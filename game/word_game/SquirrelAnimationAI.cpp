@@ -17,11 +17,13 @@
 namespace game {
 
 void SquirrelAnimationAI::Inject(engine::Resolver& resolver) {
-    zubManager = resolver.TryResolve<ZubManager>();
+    random_ = &resolver.Resolve<engine::Random>();
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+    zubManager = &resolver.Resolve<ZubManager>();
 }
 
 int SquirrelAnimationAI::CurrentZub() const {
-    return zubManager != nullptr ? zubManager->Quantity() : 0;
+    return zubManager->Quantity();
 }
 
 bool SquirrelAnimationAI::IsAllowed() const {
@@ -32,7 +34,7 @@ bool SquirrelAnimationAI::IsAllowed() const {
 void SquirrelAnimationAI::Start() {
     _lastDialogueTime = 0;
     _squirrelAnimation = engine::Ref<SquirrelAnimation>(SquirrelAnimation::Ins());
-    _randomTimeToFart = GetRuntime().Services().Get<engine::Random>().NextInt(0, kFartSpread);
+    _randomTimeToFart = random_->NextInt(0, kFartSpread);
     Observer::VexaObserver::Listen(ObserverKey::GAMEPLAY_ON_USE_HINT,
                                    EventHandler(*this, &SquirrelAnimationAI::OnUseHint));
     Observer::VexaObserver::Listen(ObserverKey::OnRightGuess,
@@ -51,7 +53,7 @@ void SquirrelAnimationAI::OnUseHint() {
 
 void SquirrelAnimationAI::OnRightGuess() {
     // The coin is tossed on every right guess, before the other tests.
-    const bool heads = GetRuntime().Services().Get<engine::Random>().NextInt(0, 2) == 1;
+    const bool heads = random_->NextInt(0, 2) == 1;
     if (!heads || !IsTimeToDialogue())
         return;
     const auto [line, ms] = SfxOrders::Ins().Get(SfxOrders::ENCOURAGEMENT);
@@ -83,8 +85,7 @@ void SquirrelAnimationAI::OnWrongGuess() {
 }
 
 engine::Task<> SquirrelAnimationAI::SpeakAfterLead(ESfxKey line, int milliseconds) {
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kDialogueLeadSeconds, engine::TimeBase::Scaled);
+    co_await scheduler_->Delay(kDialogueLeadSeconds, engine::TimeBase::Scaled);
     if (SquirrelAnimation* animation = _squirrelAnimation.Get())
         animation->Dialogue(line, milliseconds);
     _lastDialogueTime = StopWatch;
@@ -99,9 +100,8 @@ void SquirrelAnimationAI::StartStopWatch() {
 }
 
 engine::Task<> SquirrelAnimationAI::CountSeconds() {
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
     while (true) {
-        co_await scheduler.Delay(1.0, engine::TimeBase::Scaled);
+        co_await scheduler_->Delay(1.0, engine::TimeBase::Scaled);
         StopWatch += 1;
         if (IsTimeToFart()) {
             _hasFarted = true;

@@ -7,6 +7,11 @@
 #include "game/core/Configs.h"
 #include "game/core/ESfxKey.h"
 
+namespace engine {
+class Random;
+class TaskScheduler;
+}  // namespace engine
+
 namespace game {
 
 class SquirrelAnimation;
@@ -61,6 +66,10 @@ private:
     bool _hasFarted = false;
     int _randomTimeToFart = 0;
     bool stopWatchRunning_ = false;
+
+    // Engine services.
+    engine::Random* random_ = nullptr;
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

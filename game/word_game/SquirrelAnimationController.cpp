@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/di/Resolver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/SquirrelAnimationStates.h"
 
 namespace game {
+
+void SquirrelAnimationController::Inject(engine::Resolver& resolver) {
+    scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
+}
 
 void SquirrelAnimationController::Start() {
     Play(std::string(SQUIRREL_ANIMATION_STATES::IDLE));
@@ -27,8 +32,7 @@ engine::Task<> SquirrelAnimationController::PlayImpl(std::string stateName) {
     currentState = stateName;
     if (engine::Animator* animator = _animator.Get())
         animator->SetTrigger(stateName);
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kTriggerResetSeconds, engine::TimeBase::Scaled);
+    co_await scheduler_->Delay(kTriggerResetSeconds, engine::TimeBase::Scaled);
     if (engine::Animator* animator = _animator.Get())
         animator->ResetAllTriggers();
 }
@@ -40,8 +44,7 @@ engine::Task<> SquirrelAnimationController::ResetAndPlayImpl(std::string stateNa
         if (engine::Animator* animator = _animator.Get())
             animator->SetTrigger(std::string(SQUIRREL_ANIMATION_STATES::RESET));
     }
-    auto& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
-    co_await scheduler.Delay(kResetLeadSeconds, engine::TimeBase::Scaled);
+    co_await scheduler_->Delay(kResetLeadSeconds, engine::TimeBase::Scaled);
     Play(std::move(stateName));
 }
 

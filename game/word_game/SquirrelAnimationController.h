@@ -4,15 +4,21 @@
 #include <string_view>
 
 #include "engine/anim/Animator.h"
+#include "engine/di/Injectable.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/core/SingletonExistingMono.h"
+
+namespace engine {
+class TaskScheduler;
+}
 
 namespace game {
 
 // Drives the mascot's animator through its named states: each state's name is
 // also the trigger that enters it.
-class SquirrelAnimationController : public SingletonExistingMono<SquirrelAnimationController> {
+class SquirrelAnimationController : public SingletonExistingMono<SquirrelAnimationController>,
+                                    public engine::Injectable {
 public:
     static constexpr double kTriggerResetSeconds = 0.5;
     static constexpr double kResetLeadSeconds = 0.4;
@@ -31,6 +37,7 @@ public:
     const std::string& CurrentState() const { return currentState; }
 
 protected:
+    void Inject(engine::Resolver& resolver) override;
     void Start() override;
 
 private:
@@ -40,6 +47,9 @@ private:
     engine::Ref<engine::Animator> _animator;
     // The last state played; nothing at first.
     std::string currentState;
+
+    // Engine service.
+    engine::TaskScheduler* scheduler_ = nullptr;
 };
 
 }  // namespace game

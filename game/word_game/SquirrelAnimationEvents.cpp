@@ -10,7 +10,7 @@
 namespace game {
 
 void SquirrelAnimationEvents::Inject(engine::Resolver& resolver) {
-    vexaSfx = resolver.TryResolve<VexaSfx>();
+    vexaSfx = &resolver.Resolve<VexaSfx>();
 }
 
 void SquirrelAnimationEvents::Awake() {
@@ -31,8 +31,7 @@ void SquirrelAnimationEvents::Awake() {
 }
 
 void SquirrelAnimationEvents::PlaySfx(ESfxKey key) {
-    if (vexaSfx != nullptr)
-        vexaSfx->Play(key);
+    vexaSfx->Play(key);
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/GameObject.h"
@@ -42,15 +41,15 @@ engine::Vec2 WordRegion::wordRegionSize() {
 }
 
 void WordRegion::Inject(engine::Resolver& resolver) {
-    container_ = &resolver.GetContainer();
+    instantiator_ = resolver.GetInstantiator();
     levelProgress_ = engine::Ref<LevelProgress>(resolver.TryResolve<LevelProgress>());
     offlineLevelLoader_ = resolver.TryResolve<IOfflineLevelLoader>();
     onlineLevelLoader_ = resolver.TryResolve<IOnlineLevelLoader>();
     extraWordManager_ = resolver.TryResolve<IExtraWordJudge>();
     offlineRightGuessCounter_ = resolver.TryResolve<IOfflineRightGuessCounter>();
     onlinePlayerCorrectCounter_ = resolver.TryResolve<IOnlinePlayerCorrectCounter>();
-    vexaSfx_ = resolver.TryResolve<VexaSfx>();
-    sceneManager_ = resolver.TryResolve<CSceneManager>();
+    vexaSfx_ = &resolver.Resolve<VexaSfx>();
+    sceneManager_ = &resolver.Resolve<CSceneManager>();
 }
 
 void WordRegion::Awake() {
@@ -73,10 +72,7 @@ void WordRegion::Start() {
         engine::Log::Error(std::string("WordRegion: this scene has no level loader for the ") +
                            (GameMode::IsOnLine() ? "online" : "offline") +
                            " mode; leaving for the map");
-        if (sceneManager_ != nullptr)
-            sceneManager_->LoadScene(ESceneNames::Map, true);
-        else
-            GetRuntime().LoadScene(std::string(SCENE_NAMES::MAP));
+        sceneManager_->LoadScene(ESceneNames::Map, true);
         return;
     }
     Load(loader->GetGameLevelStructure());
@@ -129,7 +125,7 @@ void WordRegion::BuildRows(const GridPacking& packing) {
         GridLayout::RowCentres(top.y, packing.cellSize, rows, wordRegionSize().y);
     wordRegionRows.clear();
     for (int i = 0; i < rows; ++i) {
-        engine::GameObject& row = container_->Instantiate(entities->wordRegionRow, *canvas);
+        engine::GameObject& row = instantiator_.Instantiate(entities->wordRegionRow, *canvas);
         auto* component = row.GetComponent<WordRegionRow>();
         component->rowIndex = i;
         row.GetTransform().SetLocalPosition({top.x, centres[static_cast<std::size_t>(i)]});
@@ -179,16 +175,14 @@ void WordRegion::CheckAnswer(std::u32string_view wordToCheck) {
             Observer::VexaObserver::Fire(ObserverKey::OnWrongGuess);
             return;
         case EGuessVerdict::Duplicate:
-            if (vexaSfx_ != nullptr)
-                vexaSfx_->Play(ESfxKey::RepetitiveWordFound);
+            vexaSfx_->Play(ESfxKey::RepetitiveWordFound);
             for (auto* toast : GetRuntime().FindObjectsOfType<IRepeatedWordToast>())
                 toast->RepetitiveWord();
             Observer::VexaObserver::Fire(ObserverKey::OnDuplicateGuess);
             return;
         case EGuessVerdict::Right:
             words[judgement.answer]->ShowAnswer();
-            if (vexaSfx_ != nullptr)
-                vexaSfx_->Play(ESfxKey::Match);
+            vexaSfx_->Play(ESfxKey::Match);
             Observer::VexaObserver::Fire(ObserverKey::OnRightGuess);
             return;
     }

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
 #include "engine/platform/Math.h"
 #include "engine/runtime/Ref.h"
 #include "game/core/SingletonExistingMono.h"
 #include "game/word_game/GameLevelStructure.h"
 
 namespace engine {
-class Container;
 class GameObject;
 }  // namespace engine
 
@@ -85,7 +85,7 @@ private:
     void CheckWin();
     ILevelLoader* LoaderOfMode() const;
 
-    engine::Container* container_ = nullptr;  // the scene's; lives as long as the scene
+    engine::Instantiator instantiator_;  // the scene's
     engine::Ref<LevelProgress> levelProgress_;
     // Bound by the scene's installer (or not, for the other mode); they live as
     // long as the scene.

@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/GameObject.h"
@@ -16,7 +15,7 @@
 namespace game {
 
 void WordRegionRow::Inject(engine::Resolver& resolver) {
-    container_ = &resolver.GetContainer();
+    instantiator_ = resolver.GetInstantiator();
 }
 
 void WordRegionRow::Start() {
@@ -40,7 +39,7 @@ void WordRegionRow::Start() {
     std::vector<float> widths;
     for (int j = 0; j < counts[row]; ++j) {
         const std::u32string& answer = answers.at(static_cast<std::size_t>(first + j));
-        engine::GameObject& made = container_->Instantiate(entities->lineWord, GetGameObject());
+        engine::GameObject& made = instantiator_.Instantiate(entities->lineWord, GetGameObject());
         made.SetActive(true);
         auto* word = made.GetComponent<LineWord>();
         word->answer = answer;

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 
 namespace engine {
-class Container;
 class GameObject;
 }  // namespace engine
 
@@ -32,7 +32,7 @@ protected:
     void Start() override;
 
 private:
-    engine::Container* container_ = nullptr;  // the scene's
+    engine::Instantiator instantiator_;  // the scene's
 };
 
 }  // namespace game

@@ -57,6 +57,7 @@ TestRuntime::TestRuntime() {
 }
 
 TestRuntime::~TestRuntime() {
+    containers_.clear();
     softwareText_.reset();
     software_.reset();
     host_.reset();

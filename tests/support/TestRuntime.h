@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/di/Container.h"
 #include "engine/host/EngineHost.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DebugConsole.h"
@@ -89,6 +91,22 @@ public:
     void PressKey(Key key);
     void TypeText(const std::string& utf8);
 
+    // Adds a T to the object, injected from the engine services alone (as a
+    // scene without bindings of its own would inject it) before it wakes.
+    template <class T>
+    T& AddInjected(GameObject& object) {
+        auto& container = *containers_.emplace_back(
+            std::make_unique<Container>(runtime(), object, Container::HierarchyScope::RootSubtree));
+        T* added = nullptr;
+        container.Instantiate(
+            [&added](GameObject& target) -> GameObject& {
+                added = &target.AddComponent<T>();
+                return target;
+            },
+            object);
+        return *added;
+    }
+
     // Draws the current frame with the software renderer at 1080 x 1920 and
     // writes it as PNG; false (logged) when the file cannot be written.
     bool RenderToPng(const std::filesystem::path& path);
@@ -117,6 +135,7 @@ private:
     SceneRenderer* sceneRenderer_;
     std::unique_ptr<SoftwareRenderer> software_;
     std::unique_ptr<TextRenderer> softwareText_;
+    std::vector<std::unique_ptr<Container>> containers_;  // of AddInjected
 };
 
 }  // namespace engine::testing

@@ -8,6 +8,8 @@
 #include "engine/di/Container.h"
 #include "engine/di/DependencyInjection.h"
 #include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
+#include "engine/di/Lazy.h"
 #include "engine/di/ResolutionError.h"
 #include "engine/di/SceneContext.h"
 #include "engine/runtime/GameObject.h"
@@ -44,15 +46,15 @@ struct LevelProgress : Recorder {};
 struct Music : Recorder {};
 struct Fader : Recorder {};
 
-// Keeps the container it was injected by, as popups do, to build templates later.
+// Builds a template later, through the container it was injected by.
 class Spawner : public Component, public Injectable {
 public:
-    Container* container = nullptr;
+    Instantiator instantiator;
 
 protected:
-    void Inject(Resolver& resolver) override { container = &resolver.GetContainer(); }
+    void Inject(Resolver& resolver) override { instantiator = resolver.GetInstantiator(); }
     void Start() override {
-        container->Instantiate(
+        instantiator.Instantiate(
             [](GameObject& parent) -> GameObject& {
                 GameObject& card = parent.CreateChild("Card");
                 card.AddComponent<Recorder>();
@@ -88,23 +90,14 @@ protected:
 };
 
 struct Store {};
-struct OnlineLoader {};
 class PopupShop : public Component {
 protected:
     void Awake() override { Journal().push_back("awake PopupShop"); }
 };
 struct PopupVictory : Component {};
 class Grid : public Component, public Injectable {
-public:
-    OnlineLoader* onlineLoader = nullptr;
-    bool storeResolved = false;
-
 protected:
-    void Inject(Resolver& resolver) override {
-        onlineLoader = resolver.TryResolve<OnlineLoader>();
-        resolver.Resolve<Store>();
-        storeResolved = true;
-    }
+    void Inject(Resolver& resolver) override { resolver.Resolve<Store>(); }
     void Awake() override { Journal().push_back("awake Grid"); }
 };
 
@@ -285,15 +278,50 @@ TEST_F(SceneInjectionTest, SceneFaultsAreLoggedWhereTheyHappenAndTheSceneStillLo
                                       "Creating the eager Pan failed: No Pan in scene 'Level'"));
     EXPECT_FALSE(test.log().Contains("PopupVictory"));
     EXPECT_THROW(scene.Resolve<PopupVictory>(), ResolutionError);
-    // A binding the scene leaves out reads as empty; a missing one ends that
-    // component's injection, and the component still wakes.
-    Grid& grid = *runtime.ActiveScene()->Find("Grid")->GetComponent<Grid>();
-    EXPECT_EQ(grid.onlineLoader, nullptr);
-    EXPECT_FALSE(grid.storeResolved);
+    // A missing required binding ends that component's injection, and the
+    // component is removed before it wakes, so it never runs without it.
     EXPECT_TRUE(test.log().ContainsAt(
         LogLevel::Error,
         "Injecting Grid/Grid failed: No binding for Store (requested by Grid/Grid)"));
-    EXPECT_THAT(Journal(), ElementsAre("awake Grid"));
+    EXPECT_TRUE(Journal().empty());
+    test.Step();
+    EXPECT_EQ(runtime.ActiveScene()->Find("Grid")->GetComponent<Grid>(), nullptr);
+}
+
+// Needs the popup that needs it, so takes it when first used.
+class Referee : public Component, public Injectable {
+public:
+    Lazy<PopupVictory> victory;
+
+protected:
+    void Inject(Resolver& resolver) override { victory = resolver.ResolveLazy<PopupVictory>(); }
+};
+
+TEST_F(SceneInjectionTest, ALazyBindingIsMadeAtItsFirstUseButMustBeBoundAtInjection) {
+    DependencyInjection& di = Install([](Container&) {});
+    runtime.RegisterScene("Level", [](Scene& scene) {
+        AddContext(scene, [](Container& c) { c.Bind<PopupVictory>().FromComponentInHierarchy(); });
+        scene.CreateObject("Victory").AddComponent<PopupVictory>();
+        scene.CreateObject("Referee").AddComponent<Referee>();
+    });
+    runtime.RegisterScene("Bare", [](Scene& scene) {
+        AddContext(scene);
+        scene.CreateObject("Referee").AddComponent<Referee>();
+    });
+    runtime.Boot("Level");
+
+    EXPECT_TRUE(di.SceneContainer()->CreationLog().empty());
+    Referee& referee = *runtime.ActiveScene()->Find("Referee")->GetComponent<Referee>();
+    EXPECT_EQ(referee.victory.Get().Name(), "Victory");
+    EXPECT_EQ(di.SceneContainer()->CreationLog().size(), 1u);
+
+    runtime.LoadScene("Bare");
+    test.Step();
+    EXPECT_TRUE(test.log().ContainsAt(
+        LogLevel::Error,
+        "Injecting Referee/Referee failed: No binding for PopupVictory (requested by "
+        "Referee/Referee)"));
+    EXPECT_EQ(runtime.ActiveScene()->Find("Referee")->GetComponent<Referee>(), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/DependencyInjection.h"
+#include "engine/di/ResolutionError.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DebugConsole.h"
 #include "game/app/GlobalInstaller.h"
@@ -216,10 +217,11 @@ TEST(AddCommandsTest, AddzubExistsOnlyWithTheDeveloperSettingAndAddsToTheWallet)
     }
 }
 
-TEST(AddCommandsTest, WithoutAWalletTheCommandOnlyWarns) {
+TEST(AddCommandsTest, WithoutAWalletItIsNeverMade) {
     Installed core([](engine::Container& root) { root.Bind<AddCommands>().FromNewComponentOnRoot().Eager(); });
-    core.container.Resolve<AddCommands>().AddCoin();
-    EXPECT_TRUE(core.test.log().ContainsAt(engine::LogLevel::Warning, "addzub"));
+    EXPECT_TRUE(
+        core.test.log().ContainsAt(engine::LogLevel::Error, "No binding for IMainCurrencyWallet"));
+    EXPECT_THROW(core.container.Resolve<AddCommands>(), engine::ResolutionError);
 }
 
 }  // namespace

@@ -42,18 +42,11 @@ TEST(InternetConnectivityTest, AnswersFromTheNetworkAndTellsThePlayerInTheForegr
                                 false, false);
         core.test.reachability().Set(c.network);
         RecordingPopup popup;
-        InternetConnectivity connectivity(core.test.reachability(), &popup);
+        InternetConnectivity connectivity(core.test.reachability(), popup);
         EXPECT_EQ(connectivity.IsConnected(c.isInBackground), c.connected);
         EXPECT_EQ(popup.shown, c.shown);
         EXPECT_EQ(raised, c.connected ? 0 : 1);
     }
-}
-
-TEST(InternetConnectivityTest, WithoutAPopupTheAnswerStands) {
-    testing::CoreTestRuntime core;
-    core.test.reachability().Set(engine::NetworkReachability::NotReachable);
-    InternetConnectivity connectivity(core.test.reachability(), nullptr);
-    EXPECT_FALSE(connectivity.IsConnected(false));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "game/economy/ListGoldShop.h"
 #include "game/economy/PopupShop.h"
 #include "game/economy/PrizePopups.h"
+#include "game/economy/PrizeQueue.h"
+#include "game/economy/PrizeRepository.h"
 #include "game/economy/ShopButtons.h"
 #include "game/economy/UiSyncExchange.h"
 #include "game/economy/ZubManager.h"
@@ -70,6 +73,12 @@ struct ShopRig {
             BuildPrizePopups(c.Root());
             testing::FrontEndTestRuntime::BindFrontEnd(c);
             c.Bind<PopupKeyPrize>().FromComponentInHierarchy();
+            c.Bind<PrizeRepository>().FromNew([](engine::Resolver&) {
+                return std::make_unique<PrizeRepository>(std::vector<PrizeTemplate*>{});
+            });
+            c.Bind<PrizeQueue>().FromNew([](engine::Resolver& r) {
+                return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>());
+            });
             c.Bind<ZubManager>().FromNewComponentOnRoot().Eager();
             c.Bind<GemManager>().FromNewComponentOnRoot().Eager();
             if (server) {

@@ -50,6 +50,15 @@ public:
         c.Bind<PopupUpdate>().FromComponentInHierarchy();
     }
 
+    // What leaving a scene needs, over the objects BuildFrontEndObjects made:
+    // the scene manager, its fader and confirmation, and the message popup.
+    static void BindNavigation(engine::Container& c) {
+        c.Bind<PopupMessage, IMessagePopup>().FromComponentInHierarchy();
+        c.Bind<ScreenFader>().FromComponentInHierarchy();
+        c.Bind<CSceneManager>().FromNewComponentOnRoot();
+        c.Bind<PopupConfirm>().FromComponentInHierarchy();
+    }
+
     // `extra` runs after the front end's bindings, with the container.
     void Install(const std::function<void(engine::Container&)>& extra = {},
                  const std::string& firstScene = "SplashScreen") {

@@ -26,7 +26,7 @@ struct MoverRig {
         window->GetTransform().SetSize({800, 600});
         window->GetTransform().SetLocalScale(0);
         window->SetActive(false);
-        mover = &holder.AddComponent<PopupMover>();
+        mover = &f.test.AddInjected<PopupMover>(holder);
         mover->PopupWindow = window;
         mover->time = 0.3f;
         mover->Type = type;

@@ -209,7 +209,7 @@ TEST(PopupMessageTest, TellsThePlayerWhenThereIsNoNetwork) {
     f.Install([](engine::Container& c) {
         c.Bind<InternetConnectivity>().FromNew([](engine::Resolver& r) {
             return std::make_unique<InternetConnectivity>(r.Resolve<engine::Reachability>(),
-                                                          r.TryResolve<IMessagePopup>());
+                                                          r.Resolve<IMessagePopup>());
         });
     });
     f.test.reachability().Set(engine::NetworkReachability::NotReachable);

@@ -30,7 +30,7 @@ TEST(CountdownTest, CountsDownBySecondsAndWrapsAtMidnight) {
     CoreTestRuntime core;
     engine::GameObject& object = core.runtime.CreateObject("Countdown");
     engine::Text& text = object.AddComponent<engine::Text>();
-    Countdown& countdown = object.AddComponent<Countdown>();
+    Countdown& countdown = core.test.AddInjected<Countdown>(object);
     countdown.countdown = &text;
     countdown.StartCountingDown(0, 0, 1);
     for (const char* shown : {"0:0:0", "23:59:59", "23:59:58"}) {
@@ -49,7 +49,7 @@ TEST(CountdownTest, ToTheNextDayStartsWhenEnabledAndStopsWhenDisabled) {
     engine::GameObject& object = core.runtime.CreateObject("Countdown");
     object.SetActive(false);
     engine::Text& text = object.AddComponent<engine::Text>();
-    Countdown& countdown = object.AddComponent<Countdown>();
+    Countdown& countdown = core.test.AddInjected<Countdown>(object);
     countdown.countdown = &text;
     countdown.toNextDay = true;
     object.SetActive(true);
@@ -109,7 +109,7 @@ void TouchTap(CoreTestRuntime& core, engine::Vec2 at) {
 
 TEST(DebugConsoleActivatorTest, FiveQuickTapsInTheTopRightCornerToggleTheLogWindow) {
     CoreTestRuntime core;
-    core.runtime.CreateObject("Activator").AddComponent<DebugConsoleActivator>();
+    core.test.AddInjected<DebugConsoleActivator>(core.runtime.CreateObject("Activator"));
     engine::DebugConsole& console = core.test.console();
     const engine::Vec2 corner{520, 940};  // canvas points: the origin is the centre
     for (int i = 0; i < 4; ++i)
@@ -157,7 +157,7 @@ TEST(SmallBehavioursTest, VersionFrameRateShareAndTheTypedTextMirror) {
     core.App().version = "2.3.4";
     engine::GameObject& object = core.runtime.CreateObject("Widgets");
     engine::Text& label = object.CreateChild("Label").AddComponent<engine::Text>();
-    object.AddComponent<UiSyncGameVersion>().txt = &label;
+    core.test.AddInjected<UiSyncGameVersion>(object).txt = &label;
     object.AddComponent<SetTargetFramerate>();
     core.test.Step();
     EXPECT_EQ(label.GetText(), "ورژن 2.3.4");
@@ -169,7 +169,7 @@ TEST(SmallBehavioursTest, VersionFrameRateShareAndTheTypedTextMirror) {
 
     engine::InputField& field = object.CreateChild("Field").AddComponent<engine::InputField>();
     engine::Text& mirror = object.CreateChild("Mirror").AddComponent<engine::Text>();
-    InputRtlSync& sync = object.AddComponent<InputRtlSync>();
+    InputRtlSync& sync = core.test.AddInjected<InputRtlSync>(object);
     sync.refrence = &field;
     sync.rtlText = &mirror;
     field.SetText("واژه");
@@ -184,7 +184,7 @@ TEST(LogoAnimationTest, TheLogoHopsDownAndBackWhileEnabled) {
     CoreTestRuntime core;
     engine::GameObject& logo = core.runtime.CreateObject("Logo");
     logo.GetTransform().SetLocalPosition({0, 300});
-    LogoAnimation& animation = logo.AddComponent<LogoAnimation>();
+    LogoAnimation& animation = core.test.AddInjected<LogoAnimation>(logo);
     float lowest = 300;
     for (int frame = 0; frame < 90; ++frame) {  // 1.5 s: longer than the longest pause
         core.test.Step();
@@ -201,7 +201,7 @@ TEST(RotateTest, TurnsToTheAngleByTheShortestWayAndLoopsWhenAsked) {
     CoreTestRuntime core;
     engine::GameObject& object = core.runtime.CreateObject("Wheel");
     object.SetActive(false);
-    Rotate& rotate = object.AddComponent<Rotate>();
+    Rotate& rotate = core.test.AddInjected<Rotate>(object);
     rotate.direction = -90;
     rotate.time = 1;
     rotate.isLooped = true;
@@ -221,7 +221,7 @@ TEST(VerticalZeroMakerTest, AListShownAgainStartsAtItsTop) {
     engine::GameObject& content = view.CreateChild("Content");
     content.GetTransform().SetLocalPosition({12, 480});
     scroll.SetVelocity({3, 250});
-    VerticalZeroMaker& maker = view.AddComponent<VerticalZeroMaker>();
+    VerticalZeroMaker& maker = core.test.AddInjected<VerticalZeroMaker>(view);
     maker._rect = &content;
     maker.sc = &scroll;
     view.SetActive(true);

@@ -74,8 +74,9 @@ TEST_F(MenuChoices, ChoosingAGameSetsBothModesAndGoesToTheMapThroughTheFader) {
 TEST_F(MenuChoices, TheMenuObjectOpensTheChoicePopup) {
     testing::FrontEndTestRuntime f;
     f.Install({}, "MainMenu");
-    auto& popup =
-        PopupKit::MakePopup<PopupChooseSudokuOrWord>(f.runtime.CreateObject("Popups"), "Choice");
+    engine::GameObject& popups = f.runtime.CreateObject("Popups");
+    auto& popup = PopupKit::MakePopup<PopupChooseSudokuOrWord>(popups, "Choice");
+    f.Container().Inject(popups);
     auto& opener = f.runtime.CreateObject("Opener").AddComponent<BtnOpenPopupChooseSudokuOrWord>();
     opener.popupChooseSudokuOrWord = &popup;
     opener.Act();

@@ -42,7 +42,7 @@ std::vector<std::string> FileNames(const fs::path& folder) {
 }
 
 Conn& StartConn(TestRuntime& t) {
-    return t.runtime().CreateObject("Database").AddComponent<Conn>();
+    return t.AddInjected<Conn>(t.runtime().CreateObject("Database"));
 }
 
 // The database a started game gets: the counters of the seed and working preferences.

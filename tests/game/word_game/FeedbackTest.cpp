@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/Container.h"
+#include "engine/di/DependencyInjection.h"
+#include "engine/di/SceneContext.h"
 #include "engine/platform/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -27,7 +30,9 @@ struct Feedback : testing::CoreTestRuntime {
     Compliment* compliment = nullptr;
 
     Feedback() {
+        engine::DependencyInjection::Install(runtime, [](engine::Container&) {});
         runtime.RegisterScene("Feedback", [this](engine::Scene& scene) {
+            scene.CreateObject("Context").AddComponent<engine::SceneContext>();
             engine::GameObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<engine::Canvas>();
             infoBox = &OfflineLevelLayout::BuildInfoBox(canvas, {0, 0});

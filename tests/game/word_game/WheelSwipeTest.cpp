@@ -198,10 +198,10 @@ TEST(GameplaySceneTest, AModeWithoutItsLoaderLeavesForTheMap) {
     // The offline scene entered in the online mode (the mode's default).
     testing::SceneRig rig(100, EGameModes::Online);
     rig.OpenWithItsLoader();
-    rig.test.StepFrames(3);
+    // Through the scene manager's fade.
+    EXPECT_TRUE(rig.test.RunUntil([&] { return rig.runtime.ActiveScene()->Name() == "Map"; }));
     EXPECT_TRUE(
         rig.test.log().ContainsAt(engine::LogLevel::Error, "no level loader for the online"));
-    EXPECT_EQ(rig.runtime.ActiveScene()->Name(), "Map");
 }
 
 }  // namespace

@@ -19,11 +19,16 @@
 #include "game/economy/LevelOrderNumber.h"
 #include "game/economy/PrizeQueue.h"
 #include "game/economy/PrizeRepository.h"
+#include "game/economy/RateUsHistory.h"
+#include "game/economy/VexaAd.h"
 #include "game/economy/ZubManager.h"
+#include "game/front_end/FrontEndObjects.h"
+#include "game/front_end/LogicFreePopups.h"
 #include "game/front_end/VexaSfx.h"
 #include "game/persistence/DatabaseBindings.h"
 #include "game/persistence/ExtraWordRepository.h"
 #include "game/persistence/OfflineWordGameRepository.h"
+#include "game/word_game/BannerAdShower.h"
 #include "game/word_game/Cell.h"
 #include "game/word_game/ExtraWordSeams.h"
 #include "game/word_game/GuessCounters.h"
@@ -35,6 +40,7 @@
 #include "game/word_game/WordGameTemplates.h"
 #include "game/word_game/WordRegion.h"
 #include "tests/game/core/CoreTestRuntime.h"
+#include "tests/game/front_end/FrontEndTestRuntime.h"
 
 namespace game::testing {
 
@@ -107,8 +113,11 @@ public:
     GridRig(engine::Vec2 area, EGameModes mode = EGameModes::Offline,
             std::vector<std::u32string> extraWords = {})
         : GameplayRig(mode) {
-        engine::DependencyInjection::Install(
-            runtime, [](engine::Container& c) { c.Bind<VexaSfx>().FromNewComponentOnRoot(); });
+        engine::DependencyInjection::Install(runtime, [](engine::Container& c) {
+            BuildFrontEndObjects(c.Root());
+            FrontEndTestRuntime::BindNavigation(c);
+            c.Bind<VexaSfx>().FromNewComponentOnRoot();
+        });
         runtime.RegisterScene("Grid", [area, extraWords](engine::Scene& scene) {
             scene.CreateObject("Context").AddComponent<engine::SceneContext>().AddInstaller(
                 [extraWords](engine::Container& c) {
@@ -150,7 +159,13 @@ public:
         test.prefs().SetInt(ZubManager::prefKey, zub);
         test.prefs().SetInt(GemManager::prefKey, 8);
         engine::DependencyInjection::Install(runtime, [](engine::Container& c) {
+            BuildFrontEndObjects(c.Root());
+            FrontEndTestRuntime::BindNavigation(c);
+            c.Bind<PopupRateUs>().FromComponentInHierarchy();
             BindDatabaseServices(c);
+            c.Bind<RateUsHistory>().FromNewComponentOnRoot().Eager();
+            c.Bind<VexaAd>().FromNewComponentOnRoot().Eager();
+            c.Bind<BannerAdShower>().FromNewComponentOnRoot().Eager();
             c.Bind<OfflineWordGameRepository>().FromNew().Eager();
             c.Bind<FileRepository::ExtraWordRepository>().FromNewComponentOnRoot().Eager();
             c.Bind<LevelOrderNumber>().FromNewComponentOnRoot().Eager();
