@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/di/DependencyInjection.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/NetService.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Intents.h"
@@ -58,6 +59,7 @@ EngineHost::EngineHost(Options options)
     TaskScheduler::Install(runtime);
 
     InstallPlatform(options);
+    net::NetService::Install(runtime);
     const Paths& paths = runtime.Services().Get<Paths>();
     if (options.simulatedDevice) {
         InstallPlayerPrefs(runtime, std::make_shared<PlayerPrefs>());

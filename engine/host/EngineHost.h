@@ -18,7 +18,8 @@ namespace engine {
 //   1. the main-thread dispatcher and the task scheduler (first, so nothing
 //      posted while the rest is set up is lost);
 //   2. platform services: paths, build settings, device id, reachability,
-//      intents, the random source, and the debug console when wanted;
+//      intents, the random source, and the debug console when wanted; the
+//      network (its thread starts with the first request);
 //   3. player prefs;  4. assets;  5. dependency injection;  6. tweens;
 //   7. audio;  8. ads (input is blocked while an ad's video covers the
 //      screen);  9. input;  10. the interface's text and event system;

@@ -1,5 +1,7 @@
 #include "tests/support/TestRuntime.h"
 
+#include <thread>
+
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/text/TextRenderer.h"
@@ -87,6 +89,18 @@ bool TestRuntime::RunUntil(const std::function<bool()>& condition, int maxFrames
         Step(dt);
     }
     return condition();
+}
+
+bool TestRuntime::RunUntilReal(const std::function<bool()>& condition,
+                               std::chrono::milliseconds limit, double dt) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step(dt);
+    }
+    return true;
 }
 
 void TestRuntime::PointerDown(Vec2 canvasPoint) {
