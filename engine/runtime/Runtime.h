@@ -13,6 +13,7 @@
 #include "engine/runtime/FrameTime.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/RunState.h"
 #include "engine/runtime/Scene.h"
 
 namespace engine {
@@ -133,6 +134,8 @@ public:
     GameObject* FindObject(std::string_view path) const;
 
     ServiceRegistry& Services() { return services_; }
+    // State of this run that belongs to no object (RunState.h).
+    RunState& State() { return state_; }
 
     // While a deferral lives, components that would wake are queued instead, and
     // wake in creation order when the outermost deferral ends. Scene building and
@@ -209,6 +212,7 @@ private:
     bool quitRequested_ = false;
     bool hasQuit_ = false;
     ServiceRegistry services_;
+    RunState state_;  // after the services, so it goes before them
 };
 
 class AwakeDeferral {

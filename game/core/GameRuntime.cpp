@@ -44,4 +44,8 @@ engine::Runtime& GameRuntime::Get() {
     return *anchor->runtime;
 }
 
+engine::RunState& GameRuntime::State() {
+    return Get().State();
+}
+
 }  // namespace game

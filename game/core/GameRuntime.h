@@ -1,15 +1,17 @@
 #pragma once
 
 namespace engine {
+class RunState;
 class Runtime;
-}
+}  // namespace engine
 
 namespace game {
 
 // Joins the core framework to the runtime that runs the game, and names that
-// runtime for the process-wide pieces that cannot be injected (the SimpleSingleton
-// classes, the static asset loader and helpers), which take their engine services
-// (prefs, clocks, catalogue, random source) from it.
+// runtime for the pieces reached without injection (the Ins accessors, the
+// static asset loader and helpers): they keep their state in its RunState and
+// take their engine services (prefs, clocks, catalogue, random source) from it,
+// so each runtime starts from nothing.
 class GameRuntime {
 public:
     // Once per runtime, before Boot: the event bus's scene-unload purge and the
@@ -18,6 +20,8 @@ public:
     // The runtime of the last Install; throws std::logic_error when there is
     // none or it is gone.
     static engine::Runtime& Get();
+    // Get().State(): where the Ins accessors keep what they hold for the run.
+    static engine::RunState& State();
 };
 
 }  // namespace game

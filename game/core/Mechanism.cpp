@@ -6,31 +6,28 @@
 
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "game/core/GameRuntime.h"
 
 namespace game {
 namespace {
 
-std::unique_ptr<Mechanism>& Instance() {
-    static std::unique_ptr<Mechanism> instance;
-    return instance;
-}
+// The run's bus.
+struct Slot {
+    std::unique_ptr<Mechanism> bus;
+};
 
 }  // namespace
 
 Mechanism& Mechanism::Ins() {
-    auto& instance = Instance();
-    if (!instance)
-        instance.reset(new Mechanism());
-    return *instance;
-}
-
-void Mechanism::ResetInstance() {
-    Instance().reset();
+    std::unique_ptr<Mechanism>& bus = GameRuntime::State().Get<Slot>().bus;
+    if (!bus)
+        bus.reset(new Mechanism());
+    return *bus;
 }
 
 void Mechanism::Connect(engine::Runtime& runtime) {
-    // Through Ins, not this, so the hook stays valid across ResetInstance.
-    runtime.AddSceneUnloadedHook([](engine::Scene&) { Ins().OnSceneUnloaded(); });
+    Mechanism* bus = this;
+    runtime.AddSceneUnloadedHook([bus](engine::Scene&) { bus->OnSceneUnloaded(); });
 }
 
 bool Mechanism::Listen(std::string_view type, EventHandler action, std::uint8_t delay,

@@ -12,14 +12,12 @@ class Runtime;
 
 namespace game {
 
-// The string-keyed event bus, one for the process. Handlers of a key run in
+// The string-keyed event bus, one for the run (GameRuntime). Handlers of a key run in
 // ascending delay order (equal delays in subscription order). Every scene unload
 // drops the subscriptions that are not static. Main thread only.
 class Mechanism {
 public:
     static Mechanism& Ins();
-    // A fresh, empty bus for the next Ins; for tests.
-    static void ResetInstance();
 
     // Joins the bus's scene-unload purge to the runtime that runs the game; once per runtime.
     void Connect(engine::Runtime& runtime);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <vector>
+
+#include "engine/runtime/RunState.h"
+#include "game/core/GameRuntime.h"
 
 namespace game {
 
@@ -13,9 +14,11 @@ namespace game {
 //   class XpManager : public SimpleSingleton<XpManager> { ... void Init() override; };
 //   XpManager::Ins().Add(10);
 //
-// T needs a public default constructor. Init runs once, right after the
-// constructor, so T's own members are already set. If making the instance
-// throws, every later Ins throws the same failure again.
+// The instance belongs to the running runtime (GameRuntime), so a new runtime
+// makes a new one and the old one goes with its runtime. T needs a public
+// default constructor. Init runs once, right after the constructor, so T's own
+// members are already set. If making the instance throws, every later Ins of
+// that run throws the same failure again.
 template <class T>
 class SimpleSingleton {
 public:
@@ -23,36 +26,23 @@ public:
     SimpleSingleton& operator=(const SimpleSingleton&) = delete;
     virtual ~SimpleSingleton() = default;
 
-    // Safe from any thread.
+    // Safe from any thread; throws std::logic_error when no game runtime is running.
     static T& Ins() {
-        State& state = GetState();
-        if (T* ready = state.ready.load(std::memory_order_acquire))
-            return *ready;
-        std::lock_guard lock(state.mutex);
-        if (T* ready = state.ready.load(std::memory_order_relaxed))
-            return *ready;
-        if (state.failure)
-            std::rethrow_exception(state.failure);
+        Slot& slot = GameRuntime::State().Get<Slot>();
+        std::lock_guard lock(slot.mutex);
+        if (slot.instance)
+            return *slot.instance;
+        if (slot.failure)
+            std::rethrow_exception(slot.failure);
         try {
             auto made = std::make_unique<T>();
             static_cast<SimpleSingleton&>(*made).Init();
-            T* instance = made.get();
-            state.made.push_back(std::move(made));
-            state.ready.store(instance, std::memory_order_release);
-            return *instance;
+            slot.instance = std::move(made);
+            return *slot.instance;
         } catch (...) {
-            state.failure = std::current_exception();
+            slot.failure = std::current_exception();
             throw;
         }
-    }
-
-    // The next Ins makes a new instance. The old one is not told and stays
-    // valid for whoever holds it, until the process ends.
-    static void ResetInstance() {
-        State& state = GetState();
-        std::lock_guard lock(state.mutex);
-        state.ready.store(nullptr, std::memory_order_release);
-        state.failure = nullptr;
     }
 
 protected:
@@ -60,17 +50,12 @@ protected:
     virtual void Init() {}
 
 private:
-    struct State {
+    // What one run holds for T.
+    struct Slot {
         std::mutex mutex;
-        std::atomic<T*> ready{nullptr};
+        std::unique_ptr<T> instance;
         std::exception_ptr failure;
-        // Every instance made, the retired ones included, so references stay valid.
-        std::vector<std::unique_ptr<T>> made;
     };
-    static State& GetState() {
-        static State state;
-        return state;
-    }
 };
 
 }  // namespace game

@@ -24,11 +24,11 @@ void MusicHandler::OnActiveSceneChanged(std::string_view sceneName) {
     // The online match counts as a menu scene here.
     const bool gameplay = sceneName == ToString(ESceneNames::OfflineGameplay) ||
                           sceneName == ToString(ESceneNames::OfflineSudokuGameplay);
-    if (isMenu && gameplay) {
-        isMenu = false;
+    if (isMenu() && gameplay) {
+        isMenu() = false;
         vexaMusic_->Play("Gameplay");
-    } else if (!isMenu && !gameplay) {
-        isMenu = true;
+    } else if (!isMenu() && !gameplay) {
+        isMenu() = true;
         vexaMusic_->Play("Menu");
     }
 }

@@ -4,6 +4,8 @@
 
 #include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/RunState.h"
+#include "game/core/GameRuntime.h"
 
 namespace game {
 
@@ -13,7 +15,7 @@ class VexaMusic;
 class MusicHandler final : public engine::Component, public engine::Injectable {
 public:
     // Shared by every instance; the menu music plays when the program starts.
-    static inline bool isMenu = true;
+    static bool& isMenu() { return GameRuntime::State().Get<IsMenuSlot>().value; }
 
     // With the name of the scene that just became active.
     void OnActiveSceneChanged(std::string_view sceneName);
@@ -24,6 +26,11 @@ protected:
 
 private:
     VexaMusic* vexaMusic_ = nullptr;  // same root, lives for the run
+
+    // For the run (GameRuntime), so each runtime starts afresh.
+    struct IsMenuSlot {
+        bool value = true;
+    };
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ PleaseWaitOverlay& PleaseWaitOverlay::Build(engine::GameObject& parent) {
 }
 
 void PleaseWaitOverlay::Awake() {
-    ins_ = engine::Ref<PleaseWaitOverlay>(this);
+    GetRuntime().State().Get<Latest>().overlay = engine::Ref<PleaseWaitOverlay>(this);
     GetRuntime().AddSceneUnloadedHook(
         [self = engine::Ref<PleaseWaitOverlay>(this)](engine::Scene&) {
             if (self)

@@ -7,7 +7,9 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/RunState.h"
 #include "engine/tasks/Task.h"
+#include "game/core/GameRuntime.h"
 
 namespace engine {
 class TaskScheduler;
@@ -27,7 +29,7 @@ public:
     engine::Ref<engine::GameObject> overlay;
 
     // The overlay that woke last.
-    static PleaseWaitOverlay* Ins() { return ins_.Get(); }
+    static PleaseWaitOverlay* Ins() { return GameRuntime::State().Get<Latest>().overlay.Get(); }
 
     static PleaseWaitOverlay& Build(engine::GameObject& parent);
 
@@ -42,7 +44,10 @@ protected:
 private:
     engine::Task<> SetActiveImp(bool activeStatus, std::string customMsg, bool autoDeactivation);
 
-    static inline engine::Ref<PleaseWaitOverlay> ins_;
+    // What one run holds.
+    struct Latest {
+        engine::Ref<PleaseWaitOverlay> overlay;
+    };
 
     // Engine service.
     engine::TaskScheduler* scheduler_ = nullptr;

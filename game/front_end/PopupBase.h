@@ -24,8 +24,8 @@ namespace game {
 
 // A popup made on demand from its stored template ("Prefabs/Popups/" and the
 // class name, T::TypeName), under the scene's canvas, and moved in and out by
-// its mover. One instance at a time: the first Ins makes it; once it is gone
-// (its scene unloaded) the next Ins makes a new one.
+// its mover. One instance at a time for the run: the first Ins makes it; once it
+// is gone (its scene unloaded) the next Ins makes a new one.
 template <class T>
 class PopupBase : public engine::Component, public engine::Injectable {
 public:
@@ -39,25 +39,25 @@ public:
     // every later call until the instance is let go of; throws, without
     // keeping the failure, while the scene has no canvas.
     static T& Ins() {
-        if (holder_.failure)
-            std::rethrow_exception(holder_.failure);
-        if (T* instance = holder_.instance.Get())
+        if (Held().failure)
+            std::rethrow_exception(Held().failure);
+        if (T* instance = Held().instance.Get())
             return *instance;
         SceneCanvas* canvas = SceneCanvas::Ins();
         if (canvas == nullptr)
             throw std::logic_error(std::string(T::TypeName) + ": no scene canvas to open it on");
         try {
             T& made = CreateInstanceOfT(canvas->GetGameObject());
-            holder_.instance = &made;
+            Held().instance = &made;
             return made;
         } catch (...) {
-            holder_.failure = std::current_exception();
+            Held().failure = std::current_exception();
             throw;
         }
     }
 
     // Lets go of the instance or the failure; the next Ins makes a new one.
-    static void ResetInstance() { holder_ = Holder{}; }
+    static void ResetInstance() { Held() = Holder{}; }
 
     virtual void Open() {
         if (!mover)
@@ -90,7 +90,7 @@ protected:
     // Its scene is going: the next Ins makes a new one. An instance already let
     // go of leaves its successor alone.
     void OnDestroy() override {
-        if (holder_.instance.Raw() == static_cast<T*>(this))
+        if (Held().instance.Raw() == static_cast<T*>(this))
             ResetInstance();
     }
 
@@ -131,7 +131,8 @@ private:
     }
 
     engine::TaskScheduler* scheduler_ = nullptr;  // engine service
-    static inline Holder holder_;
+    // What one run holds for T (GameRuntime), so each runtime starts afresh.
+    static Holder& Held() { return GameRuntime::State().Get<Holder>(); }
 };
 
 }  // namespace game

@@ -26,8 +26,8 @@ void VexaMusic::Inject(engine::Resolver& resolver) {
 void VexaMusic::Awake() {
     audioSource_ = &GetGameObject().AddComponent<engine::AudioSource>();
     audioSource_->SetLoop(true);
-    audioSource_->SetVolume(Volume);
-    Volume = prefs_->GetFloat(volumePrefKey, 1.0f);
+    audioSource_->SetVolume(Volume());
+    Volume() = prefs_->GetFloat(volumePrefKey, 1.0f);
 }
 
 void VexaMusic::Play(std::string musicName) {
@@ -55,7 +55,7 @@ engine::Task<> VexaMusic::PlayImp(std::string musicName) {
     }
     currentClip_ = clip;
     audioSource_->SetClip(clip);
-    audioSource_->SetVolume(clip->name == kHalfVolumeClip ? Volume * 0.5f : Volume);
+    audioSource_->SetVolume(clip->name == kHalfVolumeClip ? Volume() * 0.5f : Volume());
     audioSource_->Play();
 }
 
@@ -76,9 +76,9 @@ void VexaMusic::Restart() {
 }
 
 void VexaMusic::SetVolume(float volume) {
-    Volume = std::clamp(volume, 0.0f, 1.0f);
+    Volume() = std::clamp(volume, 0.0f, 1.0f);
     if (audioSource_ != nullptr)
-        audioSource_->SetVolume(Volume);
+        audioSource_->SetVolume(Volume());
     prefs_->SetFloat(volumePrefKey, volume);
 }
 

@@ -6,7 +6,9 @@
 
 #include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/RunState.h"
 #include "engine/tasks/Task.h"
+#include "game/core/GameRuntime.h"
 
 namespace engine {
 class AudioSource;
@@ -25,7 +27,7 @@ public:
     static constexpr std::string_view kHalfVolumeClip = "menu";
 
     // Shared by every instance; 1 when the program starts.
-    static inline float Volume = 1;
+    static float& Volume() { return GameRuntime::State().Get<VolumeSlot>().value; }
 
     // The clip whose key is the name in lower case; nobody waits.
     void Play(std::string musicName);
@@ -47,6 +49,11 @@ private:
     std::shared_ptr<engine::AudioClip> currentClip_;
     engine::AudioSystem* audio_ = nullptr;  // engine services, for the run
     engine::PlayerPrefs* prefs_ = nullptr;
+
+    // For the run (GameRuntime), so each runtime starts afresh.
+    struct VolumeSlot {
+        float value = 1;
+    };
 };
 
 }  // namespace game

@@ -84,7 +84,7 @@ void VexaMusicImageToggle::Inject(engine::Resolver& resolver) {
 }
 
 void VexaMusicImageToggle::Start() {
-    SetIsOn(VexaMusic::Volume != 0);
+    SetIsOn(VexaMusic::Volume() != 0);
 }
 
 void VexaMusicImageToggle::SetIsOn(bool on) {
@@ -110,7 +110,7 @@ void VexaMusicSlider::Inject(engine::Resolver& resolver) {
 void VexaMusicSlider::Awake() {
     if (!_slider || !vexaMusic_)
         return;
-    BindSlider(*_slider, vexaMusic_, VexaMusic::Volume);
+    BindSlider(*_slider, vexaMusic_, VexaMusic::Volume());
 }
 
 void VexaMusicToggle::Inject(engine::Resolver& resolver) {
@@ -120,7 +120,7 @@ void VexaMusicToggle::Inject(engine::Resolver& resolver) {
 void VexaMusicToggle::Awake() {
     if (!_toggle || !vexaMusic_)
         return;
-    BindToggle(*_toggle, vexaMusic_, VexaMusic::Volume);
+    BindToggle(*_toggle, vexaMusic_, VexaMusic::Volume());
 }
 
 }  // namespace game

@@ -76,7 +76,7 @@ void LevelController::OnClick() {
         case ELevelClick::Play:
             break;
     }
-    SelectedOfflineLevel::Id = _index;
+    SelectedOfflineLevel::Id() = _index;
     GameMode::Ins().Mode = EGameModes::Offline;
     switch (mode.GameMode) {
         case EOfflineGameMode::WordGame:

@@ -12,10 +12,10 @@
 namespace game {
 
 std::string TreeController::NextKey() {
-    _currentIndex += 1;
-    if (_currentIndex > kTreeCount)
-        _currentIndex = 1;
-    return "Tree" + std::to_string(_currentIndex);
+    _currentIndex() += 1;
+    if (_currentIndex() > kTreeCount)
+        _currentIndex() = 1;
+    return "Tree" + std::to_string(_currentIndex());
 }
 
 void TreeController::Start() {

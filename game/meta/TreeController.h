@@ -5,7 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/RunState.h"
 #include "engine/tasks/Task.h"
+#include "game/core/GameRuntime.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -33,7 +35,12 @@ protected:
 private:
     engine::Task<> ShowTree();
 
-    static inline int _currentIndex = 1;
+    static int& _currentIndex() { return GameRuntime::State().Get<CurrentIndexSlot>().value; }
+
+    // For the run (GameRuntime), so each runtime starts afresh.
+    struct CurrentIndexSlot {
+        int value = 1;
+    };
 };
 
 }  // namespace game

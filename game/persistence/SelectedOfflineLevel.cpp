@@ -6,7 +6,7 @@
 namespace game {
 
 bool SelectedOfflineLevel::IsLastLevelSelected() {
-    return Id == ProgressionManager::Get(OfflineGameMode::Ins().GetProgressionKey());
+    return Id() == ProgressionManager::Get(OfflineGameMode::Ins().GetProgressionKey());
 }
 
 }  // namespace game

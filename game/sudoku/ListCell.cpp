@@ -56,7 +56,7 @@ engine::Task<> ListCell::LoadLevel() {
     };
     co_await scheduler_->WaitUntil(ready);
 
-    const int id = order->GetRandomId(SelectedOfflineLevel::Id);
+    const int id = order->GetRandomId(SelectedOfflineLevel::Id());
     const auto level = levels->Get(id);
     if (!level) {
         GiveUp("there is no Sudoku level " + std::to_string(id));
@@ -129,7 +129,7 @@ void ListCell::ValidateCells() {
 }
 
 void ListCell::PayVictory() {
-    const int id = SelectedOfflineLevel::Id;
+    const int id = SelectedOfflineLevel::Id();
     if (SudokuRules::PaysSeasonPrize(id)) {
         const auto [zub, gem] = OfflineVictoryPrize::GetSeasonPrize();
         zubManager->Add(zub);

@@ -35,7 +35,7 @@ void PopupOfflineSudokuDefeat::Start() {
 void PopupOfflineSudokuDefeat::OnEnable() {
     if (!continueByWatchingAdButton)
         return;
-    if (prefs_->HasKey(prefKey) && prefs_->GetInt(prefKey, 0) == SelectedOfflineLevel::Id)
+    if (prefs_->HasKey(prefKey) && prefs_->GetInt(prefKey, 0) == SelectedOfflineLevel::Id())
         continueByWatchingAdButton->SetActive(false);
 }
 
@@ -61,7 +61,7 @@ void PopupOfflineSudokuDefeat::WatchAd() {
 }
 
 void PopupOfflineSudokuDefeat::OnAdWatched() {
-    prefs_->SetInt(prefKey, SelectedOfflineLevel::Id);
+    prefs_->SetInt(prefKey, SelectedOfflineLevel::Id());
     if (WrongGuessCounter* counter = wrongGuessCounter.Get())
         counter->Reset();
     vexaSfx->Play(ESfxKey::LevelUp);

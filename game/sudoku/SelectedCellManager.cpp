@@ -41,7 +41,7 @@ void SelectedCellManager::TryNum(char num) {
 }
 
 void SelectedCellManager::Update() {
-    inputLock_.Step(static_cast<float>(GetRuntime().Time().deltaTime));
+    RunLock().Step(static_cast<float>(GetRuntime().Time().deltaTime));
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/di/Injectable.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/RunState.h"
+#include "game/core/GameRuntime.h"
 #include "game/core/SingletonExistingMono.h"
 #include "game/sudoku/SudokuSelection.h"
 
@@ -24,21 +26,26 @@ public:
     // The selected cell's guess, unless the lock is on.
     void TryNum(char num);
 
-    static bool CanTryNum() { return inputLock_.CanTryNum; }
-    static void LockInput() { inputLock_.Lock(); }
-    static const InputLock& Lock() { return inputLock_; }
+    static bool CanTryNum() { return RunLock().CanTryNum; }
+    static void LockInput() { RunLock().Lock(); }
+    static const InputLock& Lock() { return RunLock(); }
     // Opens the lock at once; for tests that run one after another in a process.
-    static void ResetLock() { inputLock_ = {}; }
+    static void ResetLock() { RunLock() = {}; }
 
 protected:
     void Inject(engine::Resolver& resolver) override;
     void Update() override;
 
 private:
-    static inline InputLock inputLock_;
+    static InputLock& RunLock() { return GameRuntime::State().Get<InputLockSlot>().value; }
 
     SudokuSelection selection_;
     engine::Ref<ListCell> listCell_;
+
+    // For the run (GameRuntime), so each runtime starts afresh.
+    struct InputLockSlot {
+        InputLock value{};
+    };
 };
 
 }  // namespace game

@@ -18,11 +18,11 @@ void BtnNextLevel::Inject(engine::Resolver& resolver) {
 }
 
 void BtnNextLevel::AdvanceLevel() {
-    SelectedOfflineLevel::Id += 1;
+    SelectedOfflineLevel::Id() += 1;
 }
 
 void BtnNextLevel::ClickAction() {
-    if (SelectedOfflineLevel::Id > kRateUsFromLevel && rateUsHistory->Show())
+    if (SelectedOfflineLevel::Id() > kRateUsFromLevel && rateUsHistory->Show())
         return;
     if (!isAllowed)
         return;

@@ -4,25 +4,41 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/runtime/RunState.h"
+#include "game/core/GameRuntime.h"
+
 namespace game {
 
 // The side of one grid cell, shared by the rows, words and cells of the last
-// laid-out grid.
+// laid-out grid of the run.
 struct CellSizeManager {
     static float CellSize() {
-        if (!cellSize_)
+        const std::optional<float>& size = RunSize();
+        if (!size)
             throw std::logic_error("Cell size has not been assigned");
-        return *cellSize_;
+        return *size;
     }
-    static void SetCellSize(float size) { cellSize_ = size; }
+    static void SetCellSize(float size) { RunSize() = size; }
 
 private:
-    static inline std::optional<float> cellSize_;
+    struct CellSizeSlot {
+        std::optional<float> value;
+    };
+    static std::optional<float>& RunSize() {
+        return GameRuntime::State().Get<CellSizeSlot>().value;
+    }
 };
 
-// The number of answers in each row of the last laid-out grid, top row first.
+// The number of answers in each row of the last laid-out grid of the run, top row first.
 struct WordOrdersInRow {
-    static inline std::vector<int> wordOrderInRows;
+    static std::vector<int>& wordOrderInRows() {
+        return GameRuntime::State().Get<WordOrdersSlot>().value;
+    }
+
+private:
+    struct WordOrdersSlot {
+        std::vector<int> value;
+    };
 };
 
 }  // namespace game

@@ -29,9 +29,9 @@ void OfflineLevelLoader::Inject(engine::Resolver& resolver) {
 
 const GameLevelStructure& OfflineLevelLoader::GetGameLevelStructure() {
     if (!_gameLevelStructure) {
-        _gameLevelStructure = Load(SelectedOfflineLevel::Id);
+        _gameLevelStructure = Load(SelectedOfflineLevel::Id());
         if (_gameLevelStructure->answers.empty())
-            LeaveUnplayableLevel(SelectedOfflineLevel::Id);
+            LeaveUnplayableLevel(SelectedOfflineLevel::Id());
     }
     return *_gameLevelStructure;
 }

@@ -58,7 +58,7 @@ void OfflineRightGuessCounter::Victory() {
 }
 
 void OfflineRightGuessCounter::PayPrizes() {
-    if (SelectedOfflineLevel::Id % OfflineVictoryPrize::kSeasonEvery == 0) {
+    if (SelectedOfflineLevel::Id() % OfflineVictoryPrize::kSeasonEvery == 0) {
         const auto [zub, gem] = OfflineVictoryPrize::GetSeasonPrize();
         zubManager->Add(zub);
         gemManager->Add(gem);

@@ -29,7 +29,7 @@ std::pair<int, int> OfflineVictoryPrize::SeasonPrizeFor(int level) {
 }
 
 std::pair<int, int> OfflineVictoryPrize::GetSeasonPrize() {
-    return SeasonPrizeFor(SelectedOfflineLevel::Id);
+    return SeasonPrizeFor(SelectedOfflineLevel::Id());
 }
 
 void OfflineVictoryPrize::Awake() {
@@ -44,7 +44,7 @@ void OfflineVictoryPrize::Awake() {
         return;
     }
     Show(MotivationalQuoteBackground, false);
-    if (SelectedOfflineLevel::Id % kSeasonEvery != 0) {
+    if (SelectedOfflineLevel::Id() % kSeasonEvery != 0) {
         Show(Prizes, true);
         Show(CompletePrizes, false);
         return;

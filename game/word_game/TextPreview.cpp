@@ -53,8 +53,9 @@ void TextPreview::Start() {
 void TextPreview::SetIndexes(const std::vector<int>& indexes) {
     text.clear();
     for (const int slot : indexes) {
-        if (slot >= 0 && static_cast<std::size_t>(slot) < word.size())
-            text.push_back(word[static_cast<std::size_t>(slot)]);
+        const std::u32string& letters = word();
+        if (slot >= 0 && static_cast<std::size_t>(slot) < letters.size())
+            text.push_back(letters[static_cast<std::size_t>(slot)]);
     }
     ShowText();
 }

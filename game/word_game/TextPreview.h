@@ -6,9 +6,11 @@
 #include "engine/di/Injectable.h"
 #include "engine/platform/Math.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/RunState.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
 #include "game/core/EventHandler.h"
+#include "game/core/GameRuntime.h"
 #include "game/core/SingletonExistingMono.h"
 
 namespace engine {
@@ -34,8 +36,8 @@ public:
     // Sideways bend of the flight to the extra-word icon, in world units.
     static constexpr float kExtraWordBend = -0.3f;
 
-    // The wheel's letters in slot order; the wheel writes it after every ordering.
-    static inline std::u32string word;
+    // The wheel's letters in slot order, for the run; the wheel writes it after every ordering.
+    static std::u32string& word() { return GameRuntime::State().Get<WordSlot>().value; }
     // The word built so far.
     std::u32string text;
 
@@ -54,7 +56,7 @@ public:
     engine::Color existColor;
     engine::Color defaultColor;
 
-    static void Word(std::u32string letters) { word = std::move(letters); }
+    static void Word(std::u32string letters) { word() = std::move(letters); }
 
     // The letters of `word` at these slots, in order.
     void SetIndexes(const std::vector<int>& indexes);
@@ -89,6 +91,10 @@ private:
     engine::CancellationTokenSource fadeOut_;
     engine::Vec2 _originPosition;
     std::vector<engine::Vec2> _wayPointTowardExtraWord;
+
+    struct WordSlot {
+        std::u32string value;
+    };
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 void UiSyncOfflineTitle::Start() {
     if (engine::Text* text = title.Get())
-        text->SetText(kPrefix + std::to_string(SelectedOfflineLevel::Id));
+        text->SetText(kPrefix + std::to_string(SelectedOfflineLevel::Id()));
 }
 
 }  // namespace game

@@ -35,9 +35,9 @@ constexpr double kWinCheckDelay = 2;
 }  // namespace
 
 engine::Vec2 WordRegion::wordRegionSize() {
-    if (!wordRegionSize_)
+    if (!RunSize())
         throw std::logic_error("world region size should not be null");
-    return *wordRegionSize_;
+    return *RunSize();
 }
 
 void WordRegion::Inject(engine::Resolver& resolver) {
@@ -63,7 +63,7 @@ ILevelLoader* WordRegion::LoaderOfMode() const {
 void WordRegion::Start() {
     startCheckingTime = GetRuntime().Time().time;
     if (rt)
-        wordRegionSize_ = rt->GetTransform().Size();
+        RunSize() = rt->GetTransform().Size();
     // A grid loaded explicitly (a fixture) keeps its level.
     if (loaded_)
         return;
@@ -85,7 +85,7 @@ void WordRegion::Load(const GameLevelStructure& structure) {
     }
     loaded_ = true;
     if (rt)
-        wordRegionSize_ = rt->GetTransform().Size();
+        RunSize() = rt->GetTransform().Size();
     const engine::Vec2 area = wordRegionSize();
 
     int cells = 0;
@@ -109,7 +109,7 @@ void WordRegion::Load(const GameLevelStructure& structure) {
 
     const GridPacking packing = GridLayout::Pack(lengths, area.x, area.y);
     CellSizeManager::SetCellSize(packing.cellSize);
-    WordOrdersInRow::wordOrderInRows = packing.wordOrderInRows;
+    WordOrdersInRow::wordOrderInRows() = packing.wordOrderInRows;
     BuildRows(packing);
 }
 

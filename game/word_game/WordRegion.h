@@ -9,6 +9,8 @@
 #include "engine/di/Instantiator.h"
 #include "engine/platform/Math.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/RunState.h"
+#include "game/core/GameRuntime.h"
 #include "game/core/SingletonExistingMono.h"
 #include "game/word_game/GameLevelStructure.h"
 
@@ -100,7 +102,14 @@ private:
     GameLevelStructure structure_;
     bool loaded_ = false;
     int cellCount_ = 0;
-    static inline std::optional<engine::Vec2> wordRegionSize_;
+    static std::optional<engine::Vec2>& RunSize() {
+        return GameRuntime::State().Get<WordRegionSizeSlot>().value;
+    }
+
+    // For the run (GameRuntime), so each runtime starts afresh.
+    struct WordRegionSizeSlot {
+        std::optional<engine::Vec2> value{};
+    };
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ void WordRegionRow::Start() {
     engine::Transform& rect = GetTransform();
     rect.SetSize({rect.Size().x, cellSize});
 
-    const std::vector<int>& counts = WordOrdersInRow::wordOrderInRows;
+    const std::vector<int>& counts = WordOrdersInRow::wordOrderInRows();
     const auto row = static_cast<std::size_t>(rowIndex);
     WordRegion* grid = WordRegion::Ins();
     Entities* entities = Entities::Ins();

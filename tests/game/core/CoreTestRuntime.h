@@ -24,15 +24,7 @@ struct CoreTestRuntime {
     engine::Runtime& runtime = test.runtime();
     std::filesystem::path package = test.dataFolder() / "package";
 
-    CoreTestRuntime() {
-        Mechanism::ResetInstance();
-        PreviousPlayTime::ResetInstance();
-        GameRuntime::Install(runtime);
-    }
-    ~CoreTestRuntime() {
-        Mechanism::ResetInstance();
-        PreviousPlayTime::ResetInstance();
-    }
+    CoreTestRuntime() { GameRuntime::Install(runtime); }
 
     engine::AppInfo& App() { return runtime.Services().Get<engine::AppInfo>(); }
 

@@ -9,7 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/Mechanism.h"
 #include "game/core/Observer/VexaObserver.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/game/core/CoreTestRuntime.h"
 
 namespace game {
 namespace {
@@ -38,6 +38,7 @@ private:
 };
 
 struct Bus {
+    testing::CoreTestRuntime run;  // the bus is the run's
     Calls calls;
     Listener a{"a", calls}, b{"b", calls}, c{"c", calls}, d{"d", calls};
     Mechanism& bus = Mechanism::Ins();
@@ -58,11 +59,7 @@ struct BusCase {
     Calls expected;
 };
 
-class EventBusTest : public ::testing::TestWithParam<BusCase> {
-protected:
-    void SetUp() override { Mechanism::ResetInstance(); }
-    void TearDown() override { Mechanism::ResetInstance(); }
-};
+class EventBusTest : public ::testing::TestWithParam<BusCase> {};
 
 TEST_P(EventBusTest, CallsHandlersAsExpected) {
     Bus bus;
@@ -210,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Bus, EventBusTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventBusNeglect, LogsTheMissingSubscription) {
-    Mechanism::ResetInstance();
+    testing::CoreTestRuntime run;
     engine::LogCapture log;
     Calls calls;
     Listener a("a", calls);
@@ -238,14 +235,11 @@ private:
 class EventBusSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Mechanism::ResetInstance();
         for (const char* name : {"First", "Second"}) {
             test.runtime().RegisterScene(name, [](engine::Scene&) {});
         }
-        Mechanism::Ins().Connect(test.runtime());
         test.runtime().Boot("First");
     }
-    void TearDown() override { Mechanism::ResetInstance(); }
 
     Widget& MakeWidget(const char* name, bool persistent = false) {
         engine::GameObject& object = test.runtime().CreateObject(name);
@@ -256,7 +250,8 @@ protected:
     void Fire(std::string_view key) { Mechanism::Ins().Fire(key); }
 
     Calls calls;
-    engine::testing::TestRuntime test;
+    testing::CoreTestRuntime core;  // joins the bus to its runtime
+    engine::testing::TestRuntime& test = core.test;
 };
 
 TEST_F(EventBusSceneTest, HandlersOfDestroyedObjectsAreSkipped) {

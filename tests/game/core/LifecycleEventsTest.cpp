@@ -36,7 +36,6 @@ struct Lifecycle {
     engine::Runtime& runtime = test.runtime();
 
     Lifecycle() {
-        Mechanism::ResetInstance();
         for (const char* name : kScenes) {
             runtime.RegisterScene(name, [this](engine::Scene& scene) {
                 scene.CreateObject("waker").AddComponent<Waker>(calls);
@@ -58,7 +57,6 @@ struct Lifecycle {
         runtime.Boot("SplashScreen");
         calls.clear();
     }
-    ~Lifecycle() { Mechanism::ResetInstance(); }
 
     void Load(const char* scene) {
         runtime.LoadScene(scene);

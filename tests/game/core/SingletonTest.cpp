@@ -10,7 +10,7 @@
 #include "game/core/DontDestroyOnLoad.h"
 #include "game/core/SimpleSingleton.h"
 #include "game/core/SingletonExistingMono.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/game/core/CoreTestRuntime.h"
 
 namespace game {
 namespace {
@@ -34,7 +34,7 @@ private:
 };
 
 TEST(SimpleSingletonTest, OneInstanceInitOnceEvenUnderConcurrentFirstAccess) {
-    Counter::ResetInstance();
+    testing::CoreTestRuntime core;
     made = 0;
     std::vector<Counter*> seen(8);
     std::vector<std::thread> threads;
@@ -49,13 +49,18 @@ TEST(SimpleSingletonTest, OneInstanceInitOnceEvenUnderConcurrentFirstAccess) {
     EXPECT_EQ(Counter::Ins().seenByInit, 7);
 }
 
-TEST(SimpleSingletonTest, ResetMakesANewInstanceAndKeepsTheOldUsable) {
-    Counter& old = Counter::Ins();
-    Counter::ResetInstance();
-    Counter& fresh = Counter::Ins();
-    EXPECT_NE(&old, &fresh);
-    EXPECT_EQ(old.inits, 1);
-    EXPECT_EQ(fresh.inits, 1);
+TEST(SimpleSingletonTest, EachRuntimeHasAnInstanceOfItsOwn) {
+    made = 0;
+    {
+        testing::CoreTestRuntime first;
+        Counter::Ins().seenByInit = 99;
+        EXPECT_EQ(&Counter::Ins(), &Counter::Ins());
+    }
+    EXPECT_THROW(Counter::Ins(), std::logic_error);  // no runtime, no instance
+    testing::CoreTestRuntime second;
+    EXPECT_EQ(Counter::Ins().seenByInit, 7);
+    EXPECT_EQ(Counter::Ins().inits, 1);
+    EXPECT_EQ(made, 2);
 }
 
 bool failNext = true;
@@ -68,12 +73,15 @@ protected:
     }
 };
 
-TEST(SimpleSingletonTest, AFailedConstructionIsReportedAgain) {
-    failNext = true;
-    EXPECT_THROW(Fragile::Ins(), std::runtime_error);
-    failNext = false;
-    EXPECT_THROW(Fragile::Ins(), std::runtime_error);
-    Fragile::ResetInstance();
+TEST(SimpleSingletonTest, AFailedConstructionIsReportedAgainUntilTheNextRuntime) {
+    {
+        testing::CoreTestRuntime core;
+        failNext = true;
+        EXPECT_THROW(Fragile::Ins(), std::runtime_error);
+        failNext = false;
+        EXPECT_THROW(Fragile::Ins(), std::runtime_error);
+    }
+    testing::CoreTestRuntime next;
     EXPECT_NO_THROW(Fragile::Ins());
 }
 
@@ -99,7 +107,8 @@ protected:
     Board& AddBoard(const char* name) {
         return test.runtime().CreateObject(name).AddComponent<Board>();
     }
-    engine::testing::TestRuntime test;
+    testing::CoreTestRuntime core;
+    engine::testing::TestRuntime& test = core.test;
 };
 
 TEST_F(SingletonExistingMonoTest, FirstToWakeClaimsLaterOnesDestroyTheirObject) {

@@ -217,13 +217,11 @@ struct FreeCoinRig {
     explicit FreeCoinRig(
         engine::LocalDateTime now,
         const std::vector<std::pair<std::string, std::optional<std::string>>>& rows = {}) {
-        FreeCoinAdCounter::ResetInstance();
         rig.test.localClock().Set(now);
         rig.SeedPrefsRows(rows);
         rig.Install(nullptr);
         EXPECT_TRUE(rig.WaitForDb());
     }
-    ~FreeCoinRig() { FreeCoinAdCounter::ResetInstance(); }
 };
 
 const engine::LocalDateTime kMay5 = {2026, 5, 5, 10, 30, 0, 0};

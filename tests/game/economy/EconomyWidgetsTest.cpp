@@ -26,8 +26,6 @@ struct WidgetRig {
     GemManager* gem = nullptr;
 
     WidgetRig() {
-        GradeManager::ResetInstance();
-        XpManager::ResetInstance();
         rig.test.prefs().SetInt("zub", 70);
         rig.test.prefs().SetInt("gem", 3);
         rig.SeedCounters({{std::string(Progression::PLAYING_OFFLINE), 1}});
@@ -39,10 +37,6 @@ struct WidgetRig {
         zub = &rig.Container().Resolve<ZubManager>();
         gem = &rig.Container().Resolve<GemManager>();
         EXPECT_TRUE(rig.WaitForDb());
-    }
-    ~WidgetRig() {
-        GradeManager::ResetInstance();
-        XpManager::ResetInstance();
     }
     template <class W>
     W& Widget(engine::Ref<engine::Text> W::*field, const char* name) {

@@ -138,7 +138,6 @@ TEST(RateUsHistory, TheLegacyRatedFlagMovesIntoPlayerPrefsOnceTheDatabaseOpens) 
 struct ProfileRig {
     FrontEndTestRuntime f;
     ProfileRig() {
-        NicknameManager::ResetInstance();
         WriteDatabase(f,
                       "UPDATE ProgressionDAO SET Progress = 12 WHERE Key = 'PlayingOffline';"
                       "UPDATE ProgressionDAO SET Progress = 7 WHERE Key = 'OfflineSudokuLevel';"
@@ -149,7 +148,6 @@ struct ProfileRig {
         });
         EXPECT_TRUE(WaitForDb(f));
     }
-    ~ProfileRig() { NicknameManager::ResetInstance(); }
     engine::Text& Label() { return f.runtime.CreateObject("Label").AddComponent<engine::Text>(); }
 };
 
@@ -257,7 +255,6 @@ struct FreeCoinButtonRig {
     ZubManager* zub = nullptr;
     BtnTapsellAd* button = nullptr;
     FreeCoinButtonRig() {
-        FreeCoinAdCounter::ResetInstance();
         f.Install([](engine::Container& c) {
             testing::BindGoldPrizes(c);
             c.Bind<VexaAd>().FromNewComponentOnRoot().Eager();
@@ -268,7 +265,6 @@ struct FreeCoinButtonRig {
         f.test.Advance(1.2);
         button = &Make<BtnTapsellAd>(f);
     }
-    ~FreeCoinButtonRig() { FreeCoinAdCounter::ResetInstance(); }
     void TapAndWatch(engine::SimulatedAdNetwork::Outcome outcome) {
         f.test.ads().Script({outcome});
         button->ClickAction();

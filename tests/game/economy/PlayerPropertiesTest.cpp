@@ -27,10 +27,6 @@ struct PropertiesRig {
     testing::EconomyTestRuntime rig;
     explicit PropertiesRig(const Rows& rows = {},
                            std::optional<std::string> storedNickname = std::nullopt) {
-        NicknameManager::ResetInstance();
-        UserIdManager::ResetInstance();
-        UserNameManager::ResetInstance();
-        PlayerGuid::ResetInstance();
         rig.SeedPrefsRows(rows);
         if (storedNickname)
             rig.test.prefs().SetString(NicknameManager::prefKey, *storedNickname);

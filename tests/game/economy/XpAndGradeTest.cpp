@@ -39,8 +39,6 @@ struct XpRig {
     int levelUps = 0;
 
     explicit XpRig(int playingOffline, int sudokuLevels) {
-        GradeManager::ResetInstance();
-        XpManager::ResetInstance();
         rig.SeedCounters({{std::string(Progression::PLAYING_OFFLINE), playingOffline},
                           {std::string(Progression::OFFLINE_SUDOKU_LEVEL), sudokuLevels}});
         rig.Install(nullptr);
@@ -52,10 +50,6 @@ struct XpRig {
         XpManager::Ins().SetTextHudSync([this](double xp, double max) {
             xpTexts.push_back(std::to_string(int(xp)) + "/" + std::to_string(int(max)));
         });
-    }
-    ~XpRig() {
-        GradeManager::ResetInstance();
-        XpManager::ResetInstance();
     }
 };
 

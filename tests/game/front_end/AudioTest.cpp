@@ -78,9 +78,9 @@ TEST(VexaMusicTest, TheMenuTrackPlaysAtHalfTheVolumeWhenItStarts) {
     auto& music = f.Resolve<VexaMusic>();
 
     music.SetVolume(0.8f);  // the half rule belongs to Play only
-    EXPECT_FLOAT_EQ(VexaMusic::Volume, 0.8f);
+    EXPECT_FLOAT_EQ(VexaMusic::Volume(), 0.8f);
     music.SetVolume(1.5f);
-    EXPECT_FLOAT_EQ(VexaMusic::Volume, 1);
+    EXPECT_FLOAT_EQ(VexaMusic::Volume(), 1);
     EXPECT_FLOAT_EQ(f.test.prefs().GetFloat("music-volume"), 1.5f);  // stored as given
 
     music.Play("Gameplay");
@@ -162,11 +162,11 @@ TEST(VolumeWidgetsTest, ImageTogglesFlipTheVolumeAndTheMusic) {
 
     musicToggle.OnPointerClick({});
     EXPECT_FALSE(music.IsPlaying());
-    EXPECT_FLOAT_EQ(VexaMusic::Volume, 0);
+    EXPECT_FLOAT_EQ(VexaMusic::Volume(), 0);
     const std::size_t before = f.test.audio().History().size();
     musicToggle.OnPointerClick({});
     EXPECT_TRUE(music.IsPlaying());
-    EXPECT_FLOAT_EQ(VexaMusic::Volume, 1);
+    EXPECT_FLOAT_EQ(VexaMusic::Volume(), 1);
     EXPECT_EQ(Since(f.test.audio(), before).size(), 1u);  // the track again from its start
     EXPECT_EQ(musicImage.GetSprite(), sprites.on);
 }
@@ -189,7 +189,7 @@ TEST(VolumeWidgetsTest, SlidersAndTogglesSetTheVolumeOnly) {
     slider.SetValue(0.7f);
     EXPECT_FLOAT_EQ(f.test.prefs().GetFloat("VexaSfx_volume"), 0.7f);
     toggle.SetIsOn(false);
-    EXPECT_FLOAT_EQ(VexaMusic::Volume, 0);
+    EXPECT_FLOAT_EQ(VexaMusic::Volume(), 0);
     EXPECT_TRUE(f.Resolve<VexaMusic>().IsPlaying());  // the plain toggle leaves the music be
 }
 

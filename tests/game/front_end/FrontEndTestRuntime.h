@@ -62,8 +62,6 @@ public:
     // `extra` runs after the front end's bindings, with the container.
     void Install(const std::function<void(engine::Container&)>& extra = {},
                  const std::string& firstScene = "SplashScreen") {
-        VexaMusic::Volume = 1;
-        MusicHandler::isMenu = true;
         engine::DependencyInjection::Install(runtime, [extra](engine::Container& c) {
             BuildFrontEndObjects(c.Root());
             BindFrontEnd(c);

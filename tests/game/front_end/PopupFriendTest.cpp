@@ -23,14 +23,12 @@ void BuildCanvasScene(engine::Scene& scene) {
 struct FriendRig {
     FrontEndTestRuntime f;
     explicit FriendRig(bool withTemplate = true) {
-        PopupFriend::ResetInstance();
         if (withTemplate)
             RegisterPopupTemplates(f.runtime.Services().Get<engine::TemplateRegistry>());
         f.runtime.RegisterScene("WithCanvas", &BuildCanvasScene);
         f.runtime.RegisterScene("AlsoWithCanvas", &BuildCanvasScene);
         f.Install({}, "WithCanvas");
     }
-    ~FriendRig() { PopupFriend::ResetInstance(); }
     engine::GameObject& Window(PopupFriend& popup) { return *popup.mover->PopupWindow; }
 };
 

@@ -66,8 +66,6 @@ TEST(CountdownTest, ToTheNextDayStartsWhenEnabledAndStopsWhenDisabled) {
 
 struct QuotesTest : ::testing::Test {
     CoreTestRuntime core;
-    QuotesTest() { MotivationalQuotes::ResetInstance(); }
-    ~QuotesTest() override { MotivationalQuotes::ResetInstance(); }
     void UseQuotes(const std::string& json) {
         core.WritePackageFile("resources/Jsons/MotivationalQuotes.json", json);
         core.InstallAssets();
@@ -291,22 +289,19 @@ TEST(TabSetActiveTest, TheArenaDecidesTheChatTabs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arena);
-        SelectedArenaIndex::ResetInstance();
-        SelectedArenaIndex::Ins().Index = c.arena;
         ChatTabs chat;
+        SelectedArenaIndex::Ins().Index = c.arena;
         chat.core.test.Step();
         EXPECT_EQ(chat.ButtonsShown(), c.buttons);
         EXPECT_EQ(chat.ViewsShown(), c.views);
         EXPECT_EQ(chat.tabs.content->GetTransform().Size(), c.size);
         EXPECT_EQ(chat.tabs.content->GetTransform().LocalPosition(), c.position);
     }
-    SelectedArenaIndex::ResetInstance();
 }
 
 TEST(TabSetActiveTest, InTheThirdArenaTheFreeChatButtonShowsOnlyItsViewAndExpandRestores) {
-    SelectedArenaIndex::ResetInstance();
-    SelectedArenaIndex::Ins().Index = 3;
     ChatTabs chat;
+    SelectedArenaIndex::Ins().Index = 3;
     chat.core.test.Step();
     chat.views[2]->SetActive(true);
     chat.buttons[0]->OnClick().Invoke();
@@ -314,7 +309,6 @@ TEST(TabSetActiveTest, InTheThirdArenaTheFreeChatButtonShowsOnlyItsViewAndExpand
     chat.tabs.ExpandSize();
     EXPECT_EQ(chat.tabs.content->GetTransform().Size(), (engine::Vec2{900, 1060}));
     EXPECT_EQ(chat.tabs.content->GetTransform().LocalPosition(), (engine::Vec2{0, 0}));
-    SelectedArenaIndex::ResetInstance();
 }
 
 }  // namespace

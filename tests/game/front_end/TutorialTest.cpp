@@ -33,7 +33,6 @@ struct TutorialRig {
     TutManager* manager = nullptr;
 
     explicit TutorialRig(bool skipped = false, bool profilePlayed = false) {
-        GameMode::ResetInstance();
         auto& templates = f.runtime.Services().Get<engine::TemplateRegistry>();
         TutorialObjects::RegisterSteps(templates, ETutTypes::Tutorial_Profile, kProfileSteps);
         TutorialObjects::RegisterOfflinePlaySteps(templates);
@@ -55,7 +54,6 @@ struct TutorialRig {
         if (profilePlayed)
             TutChecker::SetAsPlayed(ETutTypes::Tutorial_Profile);
     }
-    ~TutorialRig() { GameMode::ResetInstance(); }
 
     std::string Text() const { return manager->Description->GetText(); }
     float CircleScale() const { return manager->Circle->GetTransform().LocalScale().x; }

@@ -30,8 +30,6 @@ public:
     engine::Runtime& runtime = core.runtime;
 
     GameRig() {
-        GameMode::ResetInstance();
-        OfflineGameMode::ResetInstance();
         // The simulated ad network, as a build with its keys would reach it.
         engine::AppInfo& settings = core.App();
         settings.adApplicationKey = "key";
@@ -49,10 +47,6 @@ public:
                    Resolve<SudokuLevelRepository>().IsLoaded() &&
                    Resolve<LevelOrderNumber>().Orders().has_value();
         });
-    }
-    ~GameRig() {
-        GameMode::ResetInstance();
-        OfflineGameMode::ResetInstance();
     }
 
     bool Ready() const { return ready_; }

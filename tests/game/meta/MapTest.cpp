@@ -138,12 +138,12 @@ TEST(MapTest, TappingPassedAndLockedLevelsOnlyTellsWhy) {
         SCOPED_TRACE(c.level);
         MapRig map;
         map.Open(EOfflineGameMode::WordGame, 25, 1);
-        SelectedOfflineLevel::Id = 0;
+        SelectedOfflineLevel::Id() = 0;
         map.game.test.Tap(map.ScreenPointOf(c.level));
         map.game.test.Advance(0.5);
         EXPECT_EQ(map.MessageShown(), c.message);
         EXPECT_EQ(map.game.ActiveScene(), "Map");
-        EXPECT_EQ(SelectedOfflineLevel::Id, 0);
+        EXPECT_EQ(SelectedOfflineLevel::Id(), 0);
     }
 }
 
@@ -161,7 +161,7 @@ TEST(MapTest, TappingTheCurrentLevelStartsTheChosenGame) {
         map.Open(c.mode, 7, 7);
         GameMode::Ins().Mode = EGameModes::Online;
         map.game.test.Tap(map.ScreenPointOf(7));
-        EXPECT_EQ(SelectedOfflineLevel::Id, 7);
+        EXPECT_EQ(SelectedOfflineLevel::Id(), 7);
         EXPECT_EQ(GameMode::Ins().Mode, EGameModes::Offline);
         ASSERT_TRUE(map.game.test.RunUntil([&] { return map.game.ActiveScene() == c.scene; }));
     }
@@ -188,6 +188,7 @@ TEST(MapTest, DraggingStopsAtTheClampsAndTheBottomEdgeGrowsTheMap) {
 }
 
 TEST(TreeControllerTest, TreesTakeTheTenSpritesInTurnAcrossVisits) {
+    testing::CoreTestRuntime run;
     std::vector<std::string> keys;
     for (int i = 0; i < 12; ++i)
         keys.push_back(TreeController::NextKey());

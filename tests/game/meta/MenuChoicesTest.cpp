@@ -12,15 +12,11 @@
 namespace game {
 namespace {
 
-struct MenuChoices : ::testing::Test {
-    // Each test is a fresh run of the application.
-    MenuChoices() {
-        OfflineGameMode::ResetInstance();
-        SelectedArenaIndex::ResetInstance();
-    }
-};
+// Each runtime is a fresh run of the application.
+struct MenuChoices : ::testing::Test {};
 
 TEST_F(MenuChoices, BeforeAnyChoiceSudokuIsChosenAndNoArenaIsOpen) {
+    testing::CoreTestRuntime run;
     EXPECT_EQ(OfflineGameMode::Ins().GameMode, EOfflineGameMode::Sudoku);
     EXPECT_EQ(OfflineGameMode::Ins().GetProgressionKey(), "OfflineSudokuLevel");
     EXPECT_EQ(OfflineGameMode::Ins().GetSceneName(), "OfflineSudokuGameplay");
@@ -28,21 +24,24 @@ TEST_F(MenuChoices, BeforeAnyChoiceSudokuIsChosenAndNoArenaIsOpen) {
 }
 
 TEST_F(MenuChoices, TheLastChoiceOfTheRunHoldsUntilARestart) {
-    OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
-    EXPECT_EQ(OfflineGameMode::Ins().GetProgressionKey(), "PlayingOffline");
-    EXPECT_EQ(OfflineGameMode::Ins().GetSceneName(), "OfflineGameplay");
-    OfflineGameMode::Ins().GameMode = EOfflineGameMode::Sudoku;
-    EXPECT_EQ(OfflineGameMode::Ins().GetProgressionKey(), "OfflineSudokuLevel");
-    SelectedArenaIndex::Ins().Index = 3;
-    EXPECT_EQ(SelectedArenaIndex::Ins().Index, 3);
-
-    OfflineGameMode::ResetInstance();
-    SelectedArenaIndex::ResetInstance();
+    {
+        testing::CoreTestRuntime run;
+        OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
+        EXPECT_EQ(OfflineGameMode::Ins().GetProgressionKey(), "PlayingOffline");
+        EXPECT_EQ(OfflineGameMode::Ins().GetSceneName(), "OfflineGameplay");
+        OfflineGameMode::Ins().GameMode = EOfflineGameMode::Sudoku;
+        EXPECT_EQ(OfflineGameMode::Ins().GetProgressionKey(), "OfflineSudokuLevel");
+        SelectedArenaIndex::Ins().Index = 3;
+        EXPECT_EQ(SelectedArenaIndex::Ins().Index, 3);
+        OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
+    }
+    testing::CoreTestRuntime restarted;
     EXPECT_EQ(OfflineGameMode::Ins().GameMode, EOfflineGameMode::Sudoku);
     EXPECT_EQ(SelectedArenaIndex::Ins().Index, 0);
 }
 
 TEST_F(MenuChoices, AModeOutsideTheEnumerationIsNotSupported) {
+    testing::CoreTestRuntime run;
     OfflineGameMode::Ins().GameMode = static_cast<EOfflineGameMode>(2);
     EXPECT_THROW(OfflineGameMode::Ins().GetProgressionKey(), std::logic_error);
     EXPECT_THROW(OfflineGameMode::Ins().GetSceneName(), std::logic_error);

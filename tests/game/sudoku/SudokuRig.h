@@ -43,12 +43,11 @@ public:
             TutChecker::SetAsPlayed(ETutTypes::Tutorial_Sudoku);
         OfflineGameMode::Ins().GameMode = EOfflineGameMode::Sudoku;
         GameMode::Ins().Mode = EGameModes::Offline;
-        SelectedOfflineLevel::Id = id;
+        SelectedOfflineLevel::Id() = id;
         Reload();
     }
     // The scene again, as leaving and coming back does.
     void Reload() {
-        SelectedCellManager::ResetLock();
         game.Load("OfflineSudokuGameplay");
         ASSERT_TRUE(test.RunUntil([this] {
             board = game.Find<ListCell>();

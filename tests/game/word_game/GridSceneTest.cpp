@@ -42,7 +42,7 @@ TEST(GridSceneTest, TheWorkedExampleLaysOutRightToLeftAndNumbersRowsThenWordsThe
         {U"\u0633\u0631\u062F\u0627",
          {U"\u0633\u0631\u062F", U"\u062F\u0631\u0633\u0627", U"\u0622\u0633\u0631\u062F\u0627"}});
     EXPECT_EQ(CellSizeManager::CellSize(), 70);
-    EXPECT_EQ(WordOrdersInRow::wordOrderInRows, (std::vector<int>{2, 1}));
+    EXPECT_EQ(WordOrdersInRow::wordOrderInRows(), (std::vector<int>{2, 1}));
     ASSERT_EQ(grid.wordRegionRows.size(), 2u);
 
     // The area's top is at 75: row centres 40 and -40 (gap 10). The top row's
@@ -74,7 +74,7 @@ TEST(GridSceneTest, TheWorkedExampleLaysOutRightToLeftAndNumbersRowsThenWordsThe
 TEST(GridSceneTest, AWordWiderThanTheAreaGetsARowOfItsOwnAfterAnEmptyOne) {
     GridRig rig({900, 1000});
     const WordRegion& grid = rig.Load({U"x", {std::u32string(12, U'\u0628')}});
-    EXPECT_EQ(WordOrdersInRow::wordOrderInRows, (std::vector<int>{0, 1}));
+    EXPECT_EQ(WordOrdersInRow::wordOrderInRows(), (std::vector<int>{0, 1}));
     ASSERT_EQ(grid.wordRegionRows.size(), 2u);
     EXPECT_TRUE(grid.wordRegionRows[0]->lineWords.empty());
     ASSERT_EQ(grid.LineWords().size(), 1u);

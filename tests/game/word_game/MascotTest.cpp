@@ -64,8 +64,6 @@ struct Mascot : testing::CoreTestRuntime {
     engine::AudioSystem& audio = test.audio();
 
     explicit Mascot(EOfflineGameMode mode = EOfflineGameMode::WordGame, int zub = 100) {
-        SfxOrders::ResetInstance();
-        OfflineGameMode::ResetInstance();
         OfflineGameMode::Ins().GameMode = mode;
         test.prefs().SetInt(ZubManager::prefKey, zub);
         engine::DependencyInjection::Install(runtime, [](engine::Container& c) {
@@ -93,10 +91,6 @@ struct Mascot : testing::CoreTestRuntime {
         runtime.Boot("Mascot");
         test.Step();  // starts
     }
-    ~Mascot() {
-        SfxOrders::ResetInstance();
-        OfflineGameMode::ResetInstance();
-    }
 
     // The clips played so far, by their ESfxKey names.
     const std::vector<engine::PlayRecord>& Played() { return audio.History(); }
@@ -123,7 +117,6 @@ struct Mascot : testing::CoreTestRuntime {
 
 TEST(SfxOrdersTest, EverySetPlaysAllItsLinesBeforeOneRepeatsAndKeepsItsShuffledOrder) {
     testing::CoreTestRuntime core;
-    SfxOrders::ResetInstance();
     const std::vector<std::pair<std::string_view, std::size_t>> sets = {
         {SfxOrders::ANGRY, 3}, {SfxOrders::BORED, 5}, {SfxOrders::ENCOURAGEMENT, 3}};
     for (const auto& [name, size] : sets) {
@@ -136,7 +129,6 @@ TEST(SfxOrdersTest, EverySetPlaysAllItsLinesBeforeOneRepeatsAndKeepsItsShuffledO
             EXPECT_EQ(SfxOrders::Ins().Get(name).first, firstRound[i]);
     }
     EXPECT_THROW(SfxOrders::Ins().Get("Calm"), std::out_of_range);
-    SfxOrders::ResetInstance();
 }
 
 TEST(SquirrelAnimationControllerTest, PlaySetsATriggerOnceAndClearsTriggersHalfASecondLater) {
@@ -310,7 +302,6 @@ TEST(SquirrelAnimationAITest, TheComicSceneComesOnceBetween41And60SecondsThenThe
 
 TEST(SquirrelSceneTest, TheComicSceneOfTheGamesSquirrelStrainsAndFartsAloud) {
     testing::CoreTestRuntime core;
-    SfxOrders::ResetInstance();
     engine::DependencyInjection::Install(core.runtime, [](engine::Container& c) {
         BindDatabaseServices(c);
         c.Bind<ZubManager>().FromNewComponentOnRoot().Eager();
@@ -330,7 +321,6 @@ TEST(SquirrelSceneTest, TheComicSceneOfTheGamesSquirrelStrainsAndFartsAloud) {
         clips.push_back(record.clip);
     EXPECT_EQ(clips, (std::vector<std::string>{"Squirrel_Strain", "Squirrel_Farting"}));
     EXPECT_GE(ai->StopWatch, 41);
-    SfxOrders::ResetInstance();
 }
 
 }  // namespace

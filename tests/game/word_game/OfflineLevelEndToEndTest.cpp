@@ -85,7 +85,7 @@ TEST(OfflineLevelEndToEndTest, LevelOneFromAFreshInstallIsSwipedToItsVictoryAndP
     BtnNextLevel* next = run.runtime.FindObjectOfType<BtnNextLevel>();
     ASSERT_NE(next, nullptr);
     run.test.Tap(next->GetTransform().Position());
-    ASSERT_TRUE(run.test.RunUntil([] { return SelectedOfflineLevel::Id == 2; }, 300));
+    ASSERT_TRUE(run.test.RunUntil([] { return SelectedOfflineLevel::Id() == 2; }, 300));
     run.test.StepFrames(60);
     EXPECT_EQ(run.runtime.ActiveScene()->Name(), SCENE_NAMES::OFFLINEGAMEPLAY);
     EXPECT_EQ(run.runtime.FindObjectOfType<UiSyncOfflineTitle>()->title->GetText(),
@@ -244,7 +244,7 @@ TEST(OfflineVictoryTest, TwoQuickPressesOfNextLevelReloadOnce) {
     run.test.Tap(button);
     run.test.Tap(button);
     run.test.Advance(5);
-    EXPECT_EQ(SelectedOfflineLevel::Id, 2);
+    EXPECT_EQ(SelectedOfflineLevel::Id(), 2);
     EXPECT_EQ(run.runtime.FindObjectOfType<UiSyncOfflineTitle>()->title->GetText(),
               "مرحله شماره 2");
 }
@@ -262,14 +262,14 @@ TEST(OfflineVictoryTest, PastLevelTwentyTheRateUsOfferHoldsTheFirstPressOfNextLe
     run.test.Tap(button);
     run.test.Advance(2);
     EXPECT_TRUE(run.Project().Resolve<PopupRateUs>().IsOpened);
-    EXPECT_EQ(SelectedOfflineLevel::Id, 25);
+    EXPECT_EQ(SelectedOfflineLevel::Id(), 25);
     EXPECT_EQ(run.runtime.FindObjectOfType<UiSyncOfflineTitle>()->title->GetText(),
               "مرحله شماره 25");
 
     run.Project().Resolve<PopupRateUs>().Close(false).Forget();
     run.test.Tap(button);
     run.test.Advance(5);
-    EXPECT_EQ(SelectedOfflineLevel::Id, 26);
+    EXPECT_EQ(SelectedOfflineLevel::Id(), 26);
     EXPECT_EQ(run.runtime.FindObjectOfType<UiSyncOfflineTitle>()->title->GetText(),
               "مرحله شماره 26");
 }

@@ -66,17 +66,6 @@ struct Storage {
     engine::PlayerPrefs::Values prefs;
 };
 
-// The process-wide state of a run, fresh for each.
-inline void ResetRunState() {
-    XpManager::ResetInstance();
-    GradeManager::ResetInstance();
-    SfxOrders::ResetInstance();
-    MotivationalQuotes::ResetInstance();
-    OfflineGameMode::ResetInstance();
-    GameMode::Ins().Mode = EGameModes::Online;
-    SelectedOfflineLevel::Id = 0;
-}
-
 // One run of the game, as the map leaves it: the word game chosen, offline
 // mode, the chosen level. The application-wide container is the game's; the
 // level loads once the content the load screen waits for is in.
@@ -94,7 +83,6 @@ public:
 
     LevelRun() : LevelRun(Options{}) {}
     explicit LevelRun(Options options) {
-        ResetRunState();
         OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
         GameMode::Ins().Mode = EGameModes::Offline;
         if (options.previous != nullptr)
@@ -113,11 +101,10 @@ public:
         });
         EXPECT_TRUE(ready) << "the level order and the wallet did not load";
     }
-    ~LevelRun() { ResetRunState(); }
 
     // The map's tap on the newest level.
     void OpenLevel(int level) {
-        SelectedOfflineLevel::Id = level;
+        SelectedOfflineLevel::Id() = level;
         Project().Resolve<CSceneManager>().LoadScene(std::string(SCENE_NAMES::OFFLINEGAMEPLAY),
                                                      false);
         test.StepFrames(10);
@@ -155,7 +142,7 @@ public:
     }
     // Slots of the wheel, in order, that spell the answer (folded, as the wheel shows it).
     std::vector<int> SlotsSpelling(const std::u32string& answer) {
-        const std::u32string letters = TextPreview::word;
+        const std::u32string letters = TextPreview::word();
         std::vector<bool> used(letters.size(), false);
         std::vector<int> slots;
         for (const char32_t letter : LetterFolding::Fold(answer)) {

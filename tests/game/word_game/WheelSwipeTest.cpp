@@ -72,7 +72,7 @@ TEST(WheelTest, TheHammerReshufflesToADifferentOrderAndThePreviewFollows) {
         rig.test.Advance(0.5);
         const Pan& pan = rig.Wheel();
         EXPECT_NE(pan._indexes, before);
-        EXPECT_EQ(TextPreview::word, WheelOrder::PanWord(kEight.word, pan._indexes));
+        EXPECT_EQ(TextPreview::word(), WheelOrder::PanWord(kEight.word, pan._indexes));
         // Every letter has glided to its new slot.
         for (int k = 0; k < pan._numLetters; ++k) {
             const engine::Vec2 at = pan.letterTexts[k]->GetTransform().LocalPosition();
@@ -117,7 +117,7 @@ TEST(SwipeTest, PicksEachLetterOnceAndGoingBackTakesTheLastOneBack) {
         EXPECT_EQ(Count(rig.Sounds(), "Bubble") - soundsBefore, c.bubbles);
         std::u32string spelled;
         for (const int slot : c.picked)
-            spelled.push_back(TextPreview::word[static_cast<std::size_t>(slot)]);
+            spelled.push_back(TextPreview::word()[static_cast<std::size_t>(slot)]);
         EXPECT_EQ(rig.Preview().text, spelled);
         EXPECT_TRUE(rig.Preview().content->ActiveSelf());
     }

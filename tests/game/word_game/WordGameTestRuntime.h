@@ -63,7 +63,6 @@ public:
                 true, false);
         }
     }
-    ~GameplayRig() { GameMode::Ins().Mode = EGameModes::Online; }
 
     WordRegion& Grid() { return *WordRegion::Ins(); }
     LevelProgress& Progress() { return *runtime.FindObjectOfType<LevelProgress>(); }
@@ -215,10 +214,10 @@ public:
     // The slots whose letters spell the word, each slot once.
     std::vector<int> SlotsSpelling(std::u32string_view word) {
         std::vector<int> slots;
-        std::vector<bool> used(TextPreview::word.size(), false);
+        std::vector<bool> used(TextPreview::word().size(), false);
         for (const char32_t letter : word) {
-            for (std::size_t j = 0; j < TextPreview::word.size(); ++j) {
-                if (!used[j] && TextPreview::word[j] == letter) {
+            for (std::size_t j = 0; j < TextPreview::word().size(); ++j) {
+                if (!used[j] && TextPreview::word()[j] == letter) {
                     used[j] = true;
                     slots.push_back(static_cast<int>(j));
                     break;
