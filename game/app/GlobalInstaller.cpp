@@ -40,6 +40,7 @@
 #include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/persistence/ArenaRepository.h"
 #include "game/persistence/DatabaseBindings.h"
 #include "game/persistence/ExtraWordRepository.h"
 #include "game/persistence/GloryHallRepository.h"
@@ -105,6 +106,10 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     // 19
     container.Bind<PrizeRepository>().FromNew([](engine::Resolver& r) {
         return std::make_unique<PrizeRepository>(r.ResolveAll<PrizeTemplate>());
+    });
+    // 20
+    container.Bind<ArenaRepository>().FromNew([](engine::Resolver& r) {
+        return std::make_unique<ArenaRepository>(r.Resolve<engine::PlayerPrefs>());
     });
     // 21
     container.Bind<TutChecker>()

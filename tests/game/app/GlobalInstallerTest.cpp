@@ -40,6 +40,7 @@
 #include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/persistence/ArenaRepository.h"
 #include "game/persistence/Conn.h"
 #include "game/persistence/ExtraWordRepository.h"
 #include "game/persistence/GloryHallRepository.h"
@@ -108,6 +109,7 @@ const Row kRows[] = {
     {17, "PopupKeyPrize", Kind::Hierarchy, false, &Request<PopupKeyPrize>},
     {18, "PrizeQueue", Kind::New, false, &Request<PrizeQueue>},
     {19, "PrizeRepository", Kind::New, false, &Request<PrizeRepository>},
+    {20, "ArenaRepository", Kind::New, false, &Request<ArenaRepository>},
     {21, "TutChecker", Kind::New, true, &Request<TutChecker>},
     {23, "TutManager", Kind::Hierarchy, false, &Request<TutManager>, true},
     {25, "RateUsHistory", Kind::Root, true, &Request<RateUsHistory>},

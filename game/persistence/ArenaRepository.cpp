@@ -1,0 +1,153 @@
+#include "game/persistence/ArenaRepository.h"
+
+#include <algorithm>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/persistence/ContentJson.h"
+#include "game/persistence/PrefsJson.h"
+
+namespace game {
+namespace {
+
+std::vector<ArenaData> ParseArenas(const nlohmann::json& json) {
+    std::vector<ArenaData> arenas;
+    for (const nlohmann::json& item : ArrayOf(json)) {
+        arenas.push_back({Member<int>(item, "Index"), Member<std::string>(item, "Title"),
+                          Member<int>(item, "Price"), Member<int>(item, "TotalRound"),
+                          Member<int>(item, "CheckPoint"), Member<int>(item, "CheckPointPrize"),
+                          Member<int>(item, "MaxLoseRound"), Member<int>(item, "RoyalPrize")});
+    }
+    return arenas;
+}
+
+std::vector<ArenaProgress> ParseProgress(const nlohmann::json& json) {
+    std::vector<ArenaProgress> entries;
+    for (const nlohmann::json& item : ArrayOf(json)) {
+        entries.push_back({Member<int>(item, "Index"), Member<int>(item, "WinRate"),
+                           Member<int>(item, "LoseRate"), Member<bool>(item, "IsActive")});
+    }
+    return entries;
+}
+
+}  // namespace
+
+ArenaRepository::ArenaRepository(engine::PlayerPrefs& prefs)
+    : prefs_(prefs), initialization_(Initialize()) {}
+
+engine::Task<> ArenaRepository::Initialize() {
+    const PrefsJsonState state = LoadPrefsJson(
+        prefs_, prefKey, [this](const nlohmann::json& json) { progression = ParseProgress(json); });
+    const std::size_t stored = progression.size();
+    AddMissingArenas();
+    if (state != PrefsJsonState::Usable || progression.size() != stored)
+        Save();
+
+    try {
+        auto load = LoadContentJson(kAssetKey);
+        const nlohmann::json json = co_await std::move(load);
+        arenaDatas = ParseArenas(json);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("ArenaRepository: the arenas cannot be loaded: ") +
+                           e.what());
+    }
+}
+
+void ArenaRepository::AddMissingArenas() {
+    for (int index = 1; index <= kArenaCount; ++index) {
+        const bool present =
+            std::any_of(progression.begin(), progression.end(),
+                        [index](const ArenaProgress& entry) { return entry.Index == index; });
+        if (!present)
+            progression.push_back({index, 0, 0, false});
+    }
+}
+
+std::optional<ArenaData> ArenaRepository::Get(int index) const {
+    const auto it = std::find_if(arenaDatas.begin(), arenaDatas.end(),
+                                 [index](const ArenaData& arena) { return arena.Index == index; });
+    if (it == arenaDatas.end()) {
+        engine::Log::Warning("ArenaRepository: there is no arena " + std::to_string(index));
+        return std::nullopt;
+    }
+    return *it;
+}
+
+std::optional<ArenaProgress> ArenaRepository::GetProgression(int index) const {
+    const auto it =
+        std::find_if(progression.begin(), progression.end(),
+                     [index](const ArenaProgress& entry) { return entry.Index == index; });
+    if (it == progression.end()) {
+        engine::Log::Warning("ArenaRepository: there is no run in arena " + std::to_string(index));
+        return std::nullopt;
+    }
+    return *it;
+}
+
+ArenaProgress* ArenaRepository::Find(int index, std::string_view action) {
+    const auto it =
+        std::find_if(progression.begin(), progression.end(),
+                     [index](const ArenaProgress& entry) { return entry.Index == index; });
+    if (it == progression.end()) {
+        engine::Log::Warning("ArenaRepository: " + std::string(action) + " of arena " +
+                             std::to_string(index) + ", which has no run; nothing changed");
+        return nullptr;
+    }
+    return &*it;
+}
+
+void ArenaRepository::Activate(int index) {
+    if (ArenaProgress* entry = Find(index, "Activate")) {
+        entry->IsActive = true;
+        Save();
+    }
+}
+
+void ArenaRepository::IncrementWinning(int index) {
+    if (ArenaProgress* entry = Find(index, "IncrementWinning")) {
+        entry->WinRate += 1;
+        Save();
+    }
+}
+
+void ArenaRepository::IncrementLosing(int index) {
+    if (ArenaProgress* entry = Find(index, "IncrementLosing")) {
+        entry->LoseRate += 1;
+        Save();
+    }
+}
+
+void ArenaRepository::Reset(int index) {
+    if (ArenaProgress* entry = Find(index, "Reset")) {
+        entry->IsActive = false;
+        entry->WinRate = 0;
+        entry->LoseRate = 0;
+        Save();
+    }
+}
+
+void ArenaRepository::SetProgression(std::optional<std::vector<ArenaProgress>> data) {
+    if (!data) {
+        engine::Log::Warning("ArenaRepository: the restore has no arena runs; kept as they are");
+        return;
+    }
+    progression = std::move(*data);
+    AddMissingArenas();
+    Save();
+}
+
+void ArenaRepository::Save() {
+    nlohmann::ordered_json json = nlohmann::ordered_json::array();
+    for (const ArenaProgress& entry : progression) {
+        json.push_back({{"Index", entry.Index},
+                        {"WinRate", entry.WinRate},
+                        {"LoseRate", entry.LoseRate},
+                        {"IsActive", entry.IsActive}});
+    }
+    prefs_.SetString(prefKey, json.dump());
+}
+
+}  // namespace game
