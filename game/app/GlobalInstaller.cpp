@@ -14,6 +14,7 @@
 #include "game/core/IMessagePopup.h"
 #include "game/core/InternetConnectivity.h"
 #include "game/core/MainThreadDispatcher.h"
+#include "game/economy/AvatarRepository.h"
 #include "game/economy/GemManager.h"
 #include "game/economy/LevelOrderNumber.h"
 #include "game/economy/PrizeKinds.h"
@@ -44,6 +45,7 @@
 #include "game/persistence/DatabaseBindings.h"
 #include "game/persistence/ExtraWordRepository.h"
 #include "game/persistence/GloryHallRepository.h"
+#include "game/persistence/IAvatarCatalog.h"
 #include "game/persistence/OfflineWordGameRepository.h"
 #include "game/persistence/QuestRepository.h"
 #include "game/persistence/QuorelContext.h"
@@ -131,6 +133,14 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     });
     // 23
     container.Bind<TutManager>().FromComponentInHierarchy();
+    // 24; the bots draw their avatars through its catalogue
+    container.Bind<AvatarRepository, IAvatarCatalog>()
+        .FromNew([](engine::Resolver& r) {
+            return std::make_unique<AvatarRepository>(r.Resolve<QuorelContext>(),
+                                                      r.Resolve<engine::PlayerPrefs>(),
+                                                      r.Resolve<engine::TaskScheduler>());
+        })
+        .Eager();
     // 25
     container.Bind<RateUsHistory>().FromNewComponentOnRoot().Eager();
     // 26

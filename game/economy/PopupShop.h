@@ -23,9 +23,9 @@ public:
     engine::Ref<engine::GameObject> ScrollGoldShop;
     engine::Ref<engine::GameObject> ScrollAvatar;
 
-    // The popup with the gold-shop listing, on a new inactive object under the
-    // parent (a scene's popup canvas).
-    static PopupShop& Build(engine::GameObject& parent);
+    // The popup with the gold-shop listing and, withAvatarShop, the avatar shop in a
+    // second tab, on a new inactive object under the parent (a scene's popup canvas).
+    static PopupShop& Build(engine::GameObject& parent, bool withAvatarShop = false);
 
 protected:
     void Start() override;

@@ -17,6 +17,7 @@
 #include "game/core/IMainCurrencyWallet.h"
 #include "game/core/InternetConnectivity.h"
 #include "game/core/MainThreadDispatcher.h"
+#include "game/economy/AvatarRepository.h"
 #include "game/economy/GemManager.h"
 #include "game/economy/LevelOrderNumber.h"
 #include "game/economy/PrizeKinds.h"
@@ -112,6 +113,7 @@ const Row kRows[] = {
     {20, "ArenaRepository", Kind::New, false, &Request<ArenaRepository>},
     {21, "TutChecker", Kind::New, true, &Request<TutChecker>},
     {23, "TutManager", Kind::Hierarchy, false, &Request<TutManager>, true},
+    {24, "AvatarRepository", Kind::New, true, &Request<AvatarRepository>},
     {25, "RateUsHistory", Kind::Root, true, &Request<RateUsHistory>},
     {26, "PopupRateUs", Kind::Hierarchy, false, &Request<PopupRateUs>},
     {27, "PopupConfirm", Kind::Hierarchy, false, &Request<PopupConfirm>},

@@ -44,6 +44,18 @@ public:
         }
     }
 
+    // Any statements, run on the database file the same way.
+    void SeedSql(const std::string& statements) {
+        sqlite3* db = OpenDatabase();
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &error);
+        const std::string message = error != nullptr ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(db);
+        if (rc != SQLITE_OK)
+            throw std::runtime_error(message);
+    }
+
     // Builds the project container (database services, then `bindings`) and
     // boots an empty scene.
     void Install(const std::function<void(engine::Container&)>& bindings) {
@@ -64,13 +76,18 @@ public:
     }
 
 private:
-    void Exec(const char* sql, const std::string& key, const std::optional<std::string>& value) {
+    sqlite3* OpenDatabase() {
         const auto file = test.dataFolder() / "Quorel.db";
         if (!std::filesystem::exists(file))
             std::filesystem::copy_file(test.paths().PackageFolder() / "Quorel.db", file);
         sqlite3* db = nullptr;
         if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
             throw std::runtime_error("cannot open the test database");
+        return db;
+    }
+
+    void Exec(const char* sql, const std::string& key, const std::optional<std::string>& value) {
+        sqlite3* db = OpenDatabase();
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
