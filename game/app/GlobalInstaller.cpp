@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/DependencyInjection.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/Reachability.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -42,11 +43,14 @@
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
 #include "game/persistence/ArenaRepository.h"
+#include "game/persistence/BotRepository.h"
+#include "game/persistence/ChatRepository.h"
 #include "game/persistence/DatabaseBindings.h"
 #include "game/persistence/ExtraWordRepository.h"
 #include "game/persistence/GloryHallRepository.h"
 #include "game/persistence/IAvatarCatalog.h"
 #include "game/persistence/OfflineWordGameRepository.h"
+#include "game/persistence/OnlineGameRepository.h"
 #include "game/persistence/QuestRepository.h"
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/SelectedOfflineLevel.h"
@@ -174,6 +178,15 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
         .Eager();
     // 42
     container.Bind<FileRepository::GloryHallRepository>().FromNewComponentOnRoot().Eager();
+    // 43
+    container.Bind<ChatRepository>().FromNewComponentOnRoot().Eager();
+    // 44
+    container.Bind<BotRepository>()
+        .FromNew([](engine::Resolver& r) {
+            return std::make_unique<BotRepository>(r.Resolve<IAvatarCatalog>(),
+                                                   r.Resolve<engine::Random>());
+        })
+        .Eager();
     // 45
     container.Bind<SocialMediaRepository>()
         .FromNew([](engine::Resolver& r) {
@@ -194,6 +207,8 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     container.Bind<BannerAdShower>().FromNewComponentOnRoot().Eager();
     // 48
     container.Bind<MainThreadDispatcher>().FromNewComponentOnRoot().Eager();
+    // 49
+    container.Bind<OnlineGameRepository>().FromNew();
     // 52
     container.Bind<AddCommands>().FromNewComponentOnRoot().Eager();
 }

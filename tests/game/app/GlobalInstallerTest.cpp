@@ -42,10 +42,13 @@
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
 #include "game/persistence/ArenaRepository.h"
+#include "game/persistence/BotRepository.h"
+#include "game/persistence/ChatRepository.h"
 #include "game/persistence/Conn.h"
 #include "game/persistence/ExtraWordRepository.h"
 #include "game/persistence/GloryHallRepository.h"
 #include "game/persistence/OfflineWordGameRepository.h"
+#include "game/persistence/OnlineGameRepository.h"
 #include "game/persistence/QuestRepository.h"
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/SelectedOfflineLevel.h"
@@ -130,10 +133,13 @@ const Row kRows[] = {
     {40, "SudokuLevelRepository", Kind::Root, true, &Request<SudokuLevelRepository>},
     {41, "SudokuLevelProgressRepository", Kind::New, true, &Request<SudokuLevelProgressRepository>},
     {42, "GloryHallRepository", Kind::Root, true, &Request<FileRepository::GloryHallRepository>},
+    {43, "ChatRepository", Kind::Root, true, &Request<ChatRepository>},
+    {44, "BotRepository", Kind::New, true, &Request<BotRepository>},
     {45, "SocialMediaRepository", Kind::New, true, &Request<SocialMediaRepository>},
     {46, "QuestRepository", Kind::New, true, &Request<FileRepository::QuestRepository>},
     {47, "BannerAdShower", Kind::Root, true, &Request<BannerAdShower>},
     {48, "MainThreadDispatcher", Kind::Root, true, &Request<MainThreadDispatcher>},
+    {49, "OnlineGameRepository", Kind::New, false, &Request<OnlineGameRepository>},
     {52, "AddCommands", Kind::Root, true, &Request<AddCommands>},
 };
 
