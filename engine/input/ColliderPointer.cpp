@@ -24,16 +24,22 @@ void ColliderPointer::Dispatch(const Runtime& runtime, Camera2D* camera,
     for (const InputEvent& event : events) {
         if (event.kind == InputEvent::Kind::PointerDown) {
             pressed_ = camera != nullptr ? HitAt(runtime, *camera, event.position) : nullptr;
+            dragPoints_.clear();
             if (Collider2D* collider = pressed_.Get()) {
                 pressedThisFrame = true;
                 SendToHandlers<MouseHandler>(collider->GetGameObject(), "OnMouseDown",
                                              [](MouseHandler& h) { h.OnMouseDown(); });
             }
+        } else if (event.kind == InputEvent::Kind::PointerMove) {
+            if (pressed_)
+                dragPoints_.push_back(event.position);
         } else if (event.kind == InputEvent::Kind::PointerUp) {
             Collider2D* collider = pressed_.Get();
             pressed_ = nullptr;
-            if (collider == nullptr)
+            if (collider == nullptr) {
+                dragPoints_.clear();
                 continue;
+            }
             GameObject& object = collider->GetGameObject();
             if (camera != nullptr && collider->IsActiveAndEnabled() &&
                 collider->OverlapPoint(camera->ScreenToWorld(event.position))) {
@@ -42,12 +48,14 @@ void ColliderPointer::Dispatch(const Runtime& runtime, Camera2D* camera,
             }
             SendToHandlers<MouseHandler>(object, "OnMouseUp",
                                          [](MouseHandler& h) { h.OnMouseUp(); });
+            dragPoints_.clear();
         }
     }
     if (held && !pressedThisFrame) {
         if (Collider2D* collider = pressed_.Get()) {
             SendToHandlers<MouseHandler>(collider->GetGameObject(), "OnMouseDrag",
                                          [](MouseHandler& h) { h.OnMouseDrag(); });
+            dragPoints_.clear();
         }
     }
 }

@@ -20,6 +20,12 @@ public:
     void Dispatch(const Runtime& runtime, Camera2D* camera, const std::vector<InputEvent>& events,
                   bool held);
     Collider2D* Pressed() const { return pressed_.Get(); }
+    // The canvas points the pressed pointer moved through since the pressed
+    // collider last heard of it (its OnMouseDown, or its last OnMouseDrag), in
+    // order, up to the event being dispatched. Read in OnMouseDrag and
+    // OnMouseUp by a handler that must follow every point the pointer passed,
+    // not only where it is at the frame's end; empty when it has not moved.
+    const std::vector<Vec2>& DragPoints() const { return dragPoints_; }
 
     // The collider under a canvas point: of several, the one made last, which
     // is the one drawn on top unless sorting orders say otherwise.
@@ -27,6 +33,7 @@ public:
 
 private:
     Ref<Collider2D> pressed_;
+    std::vector<Vec2> dragPoints_;
 };
 
 }  // namespace engine

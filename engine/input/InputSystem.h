@@ -52,6 +52,9 @@ public:
     const std::vector<InputEvent>& FrameEvents() const { return frameEvents_; }
     // The primary pointer's events this frame, in order (PointerDown, PointerMove, PointerUp).
     const std::vector<InputEvent>& PointerEvents() const { return pointerEvents_; }
+    // For the pressed world collider's OnMouseDrag and OnMouseUp: every canvas
+    // point the pointer moved through since its previous mouse callback.
+    const std::vector<Vec2>& DragPoints() const { return colliderPointer_.DragPoints(); }
 
     // While wanted, the platform delivers text (and shows a phone's keyboard).
     void SetTextInputWanted(bool wanted) { textInputWanted_ = wanted; }

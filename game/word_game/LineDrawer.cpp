@@ -40,16 +40,11 @@ void LineDrawer::OnMouseDrag() {
     TextPreview* preview = TextPreview::Ins();
     if (preview != nullptr)
         preview->SetActive(true);
-    const engine::Camera2D* camera = engine::Camera2D::Main(GetRuntime());
-    if (camera == nullptr)
+    // A frame without news from the pointer judges where it rests.
+    const std::vector<engine::Vec2> resting{input_->PointerPosition()};
+    const std::vector<engine::Vec2>& moves = input_->DragPoints();
+    if (!Follow(moves.empty() ? resting : moves))
         return;
-    mousePoint = camera->ScreenToWorld(input_->PointerPosition());
-
-    const SwipeTracker::EChange change = swipe_.Drag(letterPositions, mousePoint);
-    if (change == SwipeTracker::EChange::Picked)
-        vexaSfx_->Play(ESfxKey::Bubble);
-    if (change != SwipeTracker::EChange::None && preview != nullptr)
-        preview->SetIndexes(swipe_.CurrentIndexes());
 
     points = swipe_.LinePoints(letterPositions, mousePoint);
     if (points.size() >= 2) {
@@ -62,13 +57,36 @@ void LineDrawer::OnMouseDrag() {
 void LineDrawer::OnMouseUp() {
     if (!isAllowed)
         return;
+    // What the finger crossed since the last frame counts; a tap picks nothing.
+    Follow(input_->DragPoints());
+    TextPreview* preview = TextPreview::Ins();
+    if (preview != nullptr)
+        preview->SetActive(true);
     swipe_.Clear();
     positions.clear();
     if (lineRenderer)
         lineRenderer->SetPositions({});
-    const std::u32string word = TextPreview::Ins() != nullptr ? TextPreview::Ins()->text : U"";
+    const std::u32string word = preview != nullptr ? preview->text : U"";
     if (WordRegion* grid = WordRegion::Ins())
         grid->CheckAnswer(word);
+}
+
+bool LineDrawer::Follow(const std::vector<engine::Vec2>& canvasPoints) {
+    const engine::Camera2D* camera = engine::Camera2D::Main(GetRuntime());
+    if (camera == nullptr)
+        return false;
+    bool changed = false;
+    for (const engine::Vec2 point : canvasPoints) {
+        mousePoint = camera->ScreenToWorld(point);
+        const SwipeTracker::EChange change = swipe_.Drag(letterPositions, mousePoint);
+        if (change == SwipeTracker::EChange::Picked)
+            vexaSfx_->Play(ESfxKey::Bubble);
+        changed = changed || change != SwipeTracker::EChange::None;
+    }
+    TextPreview* preview = TextPreview::Ins();
+    if (changed && preview != nullptr)
+        preview->SetIndexes(swipe_.CurrentIndexes());
+    return true;
 }
 
 }  // namespace game

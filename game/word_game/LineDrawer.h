@@ -54,6 +54,11 @@ protected:
     void Start() override;
 
 private:
+    // Judges each pointer point in turn, as the drag of one frame would, so
+    // that no letter the finger crossed between two frames is missed. False
+    // without a camera to see the wheel through.
+    bool Follow(const std::vector<engine::Vec2>& canvasPoints);
+
     engine::InputSystem* input_ = nullptr;  // engine service
     VexaSfx* vexaSfx_ = nullptr;            // application-wide
     SwipeTracker swipe_{RADIUS};

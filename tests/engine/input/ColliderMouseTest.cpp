@@ -5,6 +5,7 @@
 
 #include "engine/input/Camera2D.h"
 #include "engine/input/Collider2D.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/MouseHandler.h"
 #include "engine/runtime/GameObject.h"
 #include "tests/support/TestRuntime.h"
@@ -29,6 +30,24 @@ public:
 
 private:
     void Write(const std::string& what) { journal_.push_back(Name() + " " + what); }
+    Journal& journal_;
+};
+
+// Writes the points the pointer moved through with each call that may read them.
+class PathRecorder final : public Component, public MouseHandler {
+public:
+    PathRecorder(const InputSystem& input, Journal& journal) : input_(input), journal_(journal) {}
+    void OnMouseDown() override { Write("down"); }
+    void OnMouseDrag() override { Write("drag"); }
+    void OnMouseUp() override { Write("up"); }
+
+private:
+    void Write(std::string what) {
+        for (const Vec2 point : input_.DragPoints())
+            what += " " + std::to_string(static_cast<int>(point.x));
+        journal_.push_back(std::move(what));
+    }
+    const InputSystem& input_;
     Journal& journal_;
 };
 
@@ -74,6 +93,39 @@ TEST_F(ColliderMouseTest, DownAndUpInOneFrameClickWithoutADrag) {
     test.Step();
     test.Step();
     EXPECT_EQ(journal, (Journal{"a down", "a button", "a up"}));
+}
+
+TEST_F(ColliderMouseTest, EveryPointMovedThroughReachesTheNextDragOrTheRelease) {
+    GameObject& object = test.runtime().CreateObject("a");
+    object.AddComponent<Collider2D>().SetBox({4, 1});
+    object.AddComponent<PathRecorder>(test.input(), journal);
+    InputSystem& input = test.input();
+    // Pressed and moved in one frame: the moves wait for the first drag.
+    input.QueuePointerDown({0, 0});
+    input.QueuePointerMove({10, 0});
+    input.QueuePointerMove({20, 0});
+    test.Step();
+    test.Step();
+    test.Step();  // held, not moving
+    input.QueuePointerMove({30, 0});
+    input.QueuePointerMove({40, 0});
+    input.QueuePointerMove({50, 0});
+    test.Step();
+    // Moved and released in one frame: the release has them.
+    input.QueuePointerMove({60, 0});
+    input.QueuePointerUp({70, 0});
+    test.Step();
+    // A whole press in one frame, then a press elsewhere that moves nothing.
+    input.QueuePointerDown({0, 0});
+    input.QueuePointerMove({80, 0});
+    input.QueuePointerMove({90, 0});
+    input.QueuePointerUp({90, 0});
+    input.QueuePointerDown({5 * kUnit, 0});
+    input.QueuePointerMove({6 * kUnit, 0});
+    input.QueuePointerUp({6 * kUnit, 0});
+    test.Step();
+    EXPECT_EQ(journal, (Journal{"down", "drag 10 20", "drag", "drag 30 40 50", "up 60", "down",
+                                "up 80 90"}));
 }
 
 TEST_F(ColliderMouseTest, APressOnNothingGivesNothingAndTheTopColliderWins) {

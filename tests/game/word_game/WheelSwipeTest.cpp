@@ -178,6 +178,36 @@ TEST(SwipeTest, ReleasingHandsTheSpelledWordToTheGrid) {
     EXPECT_TRUE(rig.Preview().text.empty());
 }
 
+TEST(SwipeTest, EveryLetterCrossedBetweenTwoFramesIsPicked) {
+    // However the platform's events fall into frames, the word is the letters
+    // the finger went over.
+    const struct {
+        const char* name;
+        int lettersPerFrame;
+    } cases[] = {{"the whole swipe in one frame", 100}, {"two letters a frame", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::SceneRig rig;
+        rig.Open(kEight);
+        const std::vector<int> slots = rig.SlotsSpelling(U"\u0627\u0628\u0631");
+        engine::InputSystem& input = rig.test.input();
+        input.QueuePointerDown(rig.SlotOnScreen(slots[0]));
+        int queued = 0;
+        for (const int slot : slots) {
+            // On the letter, then halfway to the next one, away from every letter.
+            input.QueuePointerMove(rig.SlotOnScreen(slot));
+            input.QueuePointerMove(rig.WheelCentreOnScreen());
+            if (++queued % c.lettersPerFrame == 0)
+                rig.test.Step();
+        }
+        input.QueuePointerUp(rig.WheelCentreOnScreen());
+        rig.test.Step();
+        EXPECT_EQ(rig.events, std::vector<std::string>{"OnRightGuess"});
+        EXPECT_EQ(Count(rig.Sounds(), "Bubble"), 3);
+        EXPECT_TRUE(rig.Grid().LineWords()[1]->IsShown());
+    }
+}
+
 TEST(SwipeTest, AQuickSecondSwipeIsNotClearedByTheFirstOnesFadeOut) {
     testing::SceneRig rig;
     rig.Open(kEight);
