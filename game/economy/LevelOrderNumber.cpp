@@ -50,14 +50,26 @@ int LevelOrderNumber::GetRandomId(int selectedLevel) const {
         --block;
     }
     int seen = 0;
+    int last = -1;
     for (std::size_t p = 0; p < orders_->size(); ++p) {
         if ((*orders_)[p] != place)
             continue;
         if (seen == block)
             return static_cast<int>(p) + 1;
+        last = static_cast<int>(p);
         ++seen;
     }
-    return 1;
+    if (last < 0)
+        return 1;
+    // Past the stored levels: the hardest block of this order is played again
+    // for every block after it, rather than the first level paid as the newest.
+    if (!pastStoredLevelsLogged_) {
+        pastStoredLevelsLogged_ = true;
+        engine::Log::Info("LevelOrderNumber: level " + std::to_string(selectedLevel) +
+                          " is past the " + std::to_string(orders_->size()) +
+                          " stored levels; from here on the last block of the order repeats");
+    }
+    return last + 1;
 }
 
 void LevelOrderNumber::Set(int newValue) {

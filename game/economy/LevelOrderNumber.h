@@ -35,9 +35,10 @@ public:
     // value that level's place in a block of kBlock. Absent until loaded.
     const std::optional<std::vector<int>>& Orders() const { return orders_; }
 
-    // The stored level id for a player-facing level; 1 when the table has no
-    // such place. Before the table is loaded the answer is 1, and a level below
-    // 1 counts as level 1; both are logged.
+    // The stored level id for a player-facing level. A level past the stored
+    // ones takes its place in the table's last block (logged once); a place the
+    // table lacks gives 1. Before the table is loaded the answer is 1, and a
+    // level below 1 counts as level 1; both are logged.
     int GetRandomId(int selectedLevel) const;
     // A restored cloud save: writes the number and loads its table again. A
     // number outside 1..50 names no table; it is refused with a log line.
@@ -59,6 +60,7 @@ private:
 
     int num_ = 0;
     std::optional<std::vector<int>> orders_;
+    mutable bool pastStoredLevelsLogged_ = false;
     engine::PlayerPrefs* prefs_ = nullptr;  // engine services, for the run
     engine::TaskScheduler* scheduler_ = nullptr;
     engine::Random* random_ = nullptr;

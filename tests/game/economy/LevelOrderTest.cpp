@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -52,13 +53,13 @@ TEST(LevelOrderNumberTest, GetRandomIdCountsPlacesBlockByBlock) {
         int level;
         int id;
     } cases[] = {
-        {1, 2}, {51, 3}, {2, 1}, {52, 4}, {101, 1},  // no third 1
-        {3, 1},                                      // no place 3 at all
-        {0, 2}, {-3, 2},                             // below 1: level 1
+        {1, 2}, {51, 3}, {2, 1}, {52, 4}, {3, 1},  // no place 3 at all
+        {0, 2}, {-3, 2},                           // below 1: level 1
     };
     for (const auto& c : cases)
         EXPECT_EQ(l.order->GetRandomId(c.level), c.id) << c.level;
     EXPECT_TRUE(l.rig.test.log().ContainsAt(engine::LogLevel::Warning, "level -3 does not exist"));
+    EXPECT_FALSE(l.rig.test.log().Contains("past the"));
 
     l.order->Set(8);
     ASSERT_TRUE(l.rig.test.RunUntil([&l] { return l.order->Orders()->size() == 3; }));
@@ -66,7 +67,32 @@ TEST(LevelOrderNumberTest, GetRandomIdCountsPlacesBlockByBlock) {
     // Place 50 ends a block: level 50 is block 0, level 100 block 1.
     EXPECT_EQ(l.order->GetRandomId(50), 1);
     EXPECT_EQ(l.order->GetRandomId(100), 3);
-    EXPECT_EQ(l.order->GetRandomId(150), 1);
+    EXPECT_EQ(l.order->GetRandomId(150), 3);  // past the table: its last block again
+}
+
+TEST(LevelOrderNumberTest, LevelsPastTheStoredOnesRepeatTheLastBlockOfTheOrder) {
+    LevelOrderRig l;
+    l.rig.test.prefs().SetInt("level-order", 7);
+    // Two blocks of a table with the places 1 and 2; a third block exists for neither.
+    l.Start({{"7", "[[2, 1], [1, 2]]"}});
+    ASSERT_TRUE(l.WaitForOrders());
+    const struct {
+        int level;
+        int id;
+    } cases[] = {
+        {101, 3}, {102, 4},   // block 2: the second (last) block's levels
+        {151, 3}, {1002, 4},  // and so on, block after block
+        {51, 3},  {52, 4},    // the last block itself is unchanged
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(l.order->GetRandomId(c.level), c.id) << c.level;
+    const auto lines = l.rig.test.log().Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::LogLine& line) {
+                                return line.text.find("is past the 4 stored levels") !=
+                                       std::string::npos;
+                            }),
+              1);
 }
 
 TEST(LevelOrderNumberTest, BeforeTheTableIsLoadedEveryLevelIsOne) {

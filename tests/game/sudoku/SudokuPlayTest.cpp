@@ -5,9 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UserMessages.h"
+#include "game/economy/LevelOrderNumber.h"
 #include "game/economy/PopupShop.h"
 #include "game/economy/XpManager.h"
 #include "game/front_end/PopupMessage.h"
+#include "game/persistence/SudokuLevelRepository.h"
 #include "game/sudoku/SudokuColors.h"
 #include "game/word_game/PopupOfflineVictory.h"
 #include "tests/game/sudoku/SudokuRig.h"
@@ -389,6 +391,22 @@ TEST(SudokuRulesPlayTest, WinningPaysOnlyTheNewestLevel) {
         EXPECT_EQ(gainedXp, paid);
         EXPECT_EQ(s.Clock().shouldCount, !paid);
         EXPECT_EQ(s.Prefs().HasKey(SudokuRig::Repository::kProgressKey), !paid);
+    }
+}
+
+TEST(SudokuLevelOrderTest, ALevelPastTheStoredOnesIsOneOfTheHardestBlock) {
+    SudokuRig s;
+    ASSERT_TRUE(s.game.Ready());
+    const auto& order = s.game.Resolve<LevelOrderNumber>();
+    const int stored = static_cast<int>(order.Orders()->size());
+    const int past = stored + 3;
+    s.Start(past, past);
+    const auto level = s.game.Resolve<SudokuLevelRepository>().Get(
+        order.GetRandomId(stored - LevelOrderNumber::kBlock + 3));
+    ASSERT_TRUE(level.has_value());
+    for (int i = 0; i < SudokuBoard::kCellCount; ++i) {
+        EXPECT_EQ(s.Model().IsGiven(i), level->first[static_cast<std::size_t>(i)] != '.') << i;
+        EXPECT_EQ(s.Model().Answer(i), level->second[static_cast<std::size_t>(i)]) << i;
     }
 }
 

@@ -178,6 +178,25 @@ TEST(OfflineLevelLoaderTest, LevelsComeShortestFirstInTheirStoredOrderAndSpellab
     }
 }
 
+TEST(OfflineLevelLoaderTest, LevelsPastTheStoredOnesRepeatTheHardestBlock) {
+    LevelRun run;
+    run.OpenLevel(1);
+    OfflineLevelLoader& loader = run.Loader();
+    // As many levels as the level order places.
+    const int stored = static_cast<int>(
+        run.Project().Resolve<LevelOrderNumber>().Orders().value_or(std::vector<int>{}).size());
+    ASSERT_GE(stored, 2 * LevelOrderNumber::kBlock);
+    for (const int place : {1, 37, 50}) {
+        SCOPED_TRACE(place);
+        const int hardest = stored - LevelOrderNumber::kBlock + place;
+        const std::vector<std::u32string> answers = loader.Load(hardest).answers;
+        ASSERT_FALSE(answers.empty());
+        EXPECT_EQ(loader.Load(stored + place).answers, answers);
+        EXPECT_EQ(loader.Load(stored + 7 * LevelOrderNumber::kBlock + place).answers, answers);
+    }
+    EXPECT_NE(loader.Load(stored + 1).answers, loader.Load(1).answers);
+}
+
 TEST(OfflineVictoryTest, TheNewestLevelPaysItsPrizesAndSeasonPrizesAnOlderOneOnlyCounts) {
     const struct {
         int level;
