@@ -22,6 +22,7 @@
 #include "game/economy/PrizePopups.h"
 #include "game/economy/PrizeQueue.h"
 #include "game/economy/PrizeRepository.h"
+#include "game/economy/RateButtons.h"
 #include "game/economy/RateUsHistory.h"
 #include "game/economy/VexaAd.h"
 #include "game/economy/ZubManager.h"
@@ -68,6 +69,7 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     // and the templates of the popups made on demand.
     BuildPrizePopups(container.Root());
     BuildFrontEndObjects(container.Root());
+    EquipRateUsPopup(container.Root());
     TutorialObjects::Build(container.Root());
     RegisterPopupTemplates(container.GetRuntime().Services().Get<engine::TemplateRegistry>());
     // 1

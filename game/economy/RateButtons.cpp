@@ -1,6 +1,8 @@
 #include "game/economy/RateButtons.h"
 
 #include "engine/di/Resolver.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/GameObject.h"
 #include "game/core/MicsFunc.h"
 #include "game/economy/RateUsHistory.h"
 #include "game/front_end/LogicFreePopups.h"
@@ -19,7 +21,7 @@ void BtnRateApp::OnPointerDown(const engine::PointerEventData&) {
 
 void BtnRateUsForPopupRate::Inject(engine::Resolver& resolver) {
     rateUsHistory = &resolver.Resolve<RateUsHistory>();
-    popupRateUs = &resolver.Resolve<PopupRateUs>();
+    popupRateUs = resolver.ResolveLazy<PopupRateUs>();
 }
 
 void BtnRateUsForPopupRate::OnPointerDown(const engine::PointerEventData&) {
@@ -29,11 +31,19 @@ void BtnRateUsForPopupRate::OnPointerDown(const engine::PointerEventData&) {
 engine::Task<> BtnRateUsForPopupRate::Rate() {
     if (RateUsHistory* history = rateUsHistory.Get())
         history->SetAsRated();
-    if (PopupRateUs* popup = popupRateUs.Get()) {
-        auto closing = popup->Close(true);
-        co_await std::move(closing);
-    }
+    auto closing = popupRateUs.Get().Close(true);
+    co_await std::move(closing);
     MicsFunc::RateApp();
+}
+
+void EquipRateUsPopup(engine::GameObject& root) {
+    PopupRateUs* popup = root.GetComponentInChildren<PopupRateUs>(true);
+    engine::GameObject* button = popup != nullptr ? popup->rateButton.Get() : nullptr;
+    if (button == nullptr) {
+        engine::Log::Error("EquipRateUsPopup: there is no rate-us popup with a rate button");
+        return;
+    }
+    button->AddComponent<BtnRateUsForPopupRate>();
 }
 
 }  // namespace game

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/di/Injectable.h"
+#include "engine/di/Lazy.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -40,8 +45,13 @@ private:
     engine::Task<> Rate();
 
     engine::Ref<RateUsHistory> rateUsHistory;
-    engine::Ref<PopupRateUs> popupRateUs;
+    // The button sits on the popup, which its row makes when first asked for.
+    engine::Lazy<PopupRateUs> popupRateUs;
     engine::Task<> rating_;
 };
+
+// Puts the rate button on the main button of the rate-us popup that the front
+// end's shared objects hold under `root`.
+void EquipRateUsPopup(engine::GameObject& root);
 
 }  // namespace game

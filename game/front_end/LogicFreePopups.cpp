@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/front_end/PopupKit.h"
 
@@ -28,9 +29,9 @@ PopupRateUs& PopupRateUs::Build(engine::GameObject& parent) {
                            kStar);
     }
     PopupKit::AddText(hull, "Message", std::string(kMessage), {0, -20}, {kHull.x - 160, 260});
-    // The rate button of the buttons' subsystem goes on this object.
-    PopupKit::AddTextButton(hull, "Rate", "SquareYellow", std::string(kRate),
-                            {0, -kHull.y / 2 + 140}, kButton);
+    popup.rateButton = &PopupKit::AddTextButton(hull, "Rate", "SquareYellow", std::string(kRate),
+                                                {0, -kHull.y / 2 + 140}, kButton)
+                            .GetGameObject();
     return popup;
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Ref.h"
 #include "game/front_end/BasePopup.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace game {
 
 // Popups with only the base behaviour, so that scenes and buttons can name them.
 
-// The rate-us offer; its buttons are the rate buttons.
+// The rate-us offer; its buttons are the rate buttons, which the economy puts
+// on the button that rateButton names.
 class PopupRateUs final : public BasePopup {
 public:
+    // Scene data.
+    engine::Ref<engine::GameObject> rateButton;
+
     static PopupRateUs& Build(engine::GameObject& parent);
 };
 

@@ -19,6 +19,7 @@
 #include "game/economy/NicknameManager.h"
 #include "game/economy/ProfileForms.h"
 #include "game/economy/ProfileWidgets.h"
+#include "game/economy/RateButtons.h"
 #include "game/economy/RateUsHistory.h"
 #include "game/economy/VexaAd.h"
 #include "game/persistence/GloryHallRepository.h"
@@ -70,6 +71,7 @@ struct RateRig {
             f.test.prefs().SetInt(RateUsHistory::popupRateCountPrefKey, *storedCount);
         WriteDatabase(f, statements);
         f.Install([](engine::Container& c) {
+            EquipRateUsPopup(c.Root());
             BindDatabaseServices(c);
             c.Bind<RateUsHistory>().FromNewComponentOnRoot().Eager();
         });
@@ -123,6 +125,32 @@ TEST(RateUsHistory, ANewSceneMayOfferAgainUntilTheGameIsRated) {
     EXPECT_EQ(rig.f.test.prefs().GetString(RateUsHistory::isRatedAppPrefKey), "true");
 }
 
+TEST(RateUsHistory, ThePopupsButtonRatesClosesOpensTheStorePageAndEndsTheOffer) {
+    RateRig rig(10);
+    ASSERT_TRUE(rig.history->Show());
+    rig.f.test.Advance(1.0);  // opened
+    PopupRateUs& popup = rig.f.Resolve<PopupRateUs>();
+    ASSERT_TRUE(popup.rateButton);
+    rig.f.test.Tap(popup.rateButton->GetTransform().Position());
+    EXPECT_TRUE(rig.history->IsRated());
+    EXPECT_EQ(rig.f.test.prefs().GetString(RateUsHistory::isRatedAppPrefKey), "true");
+    // The store page opens once the popup has closed.
+    EXPECT_TRUE(rig.f.test.intents().OpenedUrls().empty());
+    ASSERT_TRUE(rig.f.test.RunUntil([&] { return !rig.f.test.intents().OpenedUrls().empty(); }));
+    EXPECT_FALSE(popup.IsOpened);
+    const auto& app = rig.f.test.runtime().Services().Get<engine::AppInfo>();
+    EXPECT_EQ(rig.f.test.intents().OpenedUrls(),
+              std::vector<std::string>{app.StorePage("myket") + app.applicationId});
+
+    // Ten more levels and a new scene: no offer any more.
+    for (int i = 0; i < RateUsHistory::kLevelsBetweenOffers; ++i)
+        rig.history->IncrementLevelCounter();
+    rig.f.runtime.LoadScene("Map");
+    rig.f.test.Step();
+    EXPECT_FALSE(rig.history->Show());
+    EXPECT_FALSE(popup.IsOpened);
+}
+
 TEST(RateUsHistory, TheLegacyRatedFlagMovesIntoPlayerPrefsOnceTheDatabaseOpens) {
     for (const char* value : {"true", ""}) {
         SCOPED_TRACE(value);
@@ -152,7 +180,8 @@ struct ProfileRig {
 };
 
 TEST(ProfileNicknameChanger, ASubmittedNicknameIsStoredConfirmedAndRedrawn) {
-    for (const std::string& typed : {std::string("گرگ"), std::string(""), std::string("علی\nرضا")}) {
+    for (const std::string& typed :
+         {std::string("گرگ"), std::string(""), std::string("علی\nرضا")}) {
         SCOPED_TRACE(typed);
         ProfileRig rig;
         FrontEndTestRuntime& f = rig.f;

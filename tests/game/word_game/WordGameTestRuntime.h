@@ -19,6 +19,7 @@
 #include "game/economy/LevelOrderNumber.h"
 #include "game/economy/PrizeQueue.h"
 #include "game/economy/PrizeRepository.h"
+#include "game/economy/RateButtons.h"
 #include "game/economy/RateUsHistory.h"
 #include "game/economy/VexaAd.h"
 #include "game/economy/ZubManager.h"
@@ -159,6 +160,7 @@ public:
         test.prefs().SetInt(GemManager::prefKey, 8);
         engine::DependencyInjection::Install(runtime, [](engine::Container& c) {
             BuildFrontEndObjects(c.Root());
+            EquipRateUsPopup(c.Root());
             FrontEndTestRuntime::BindNavigation(c);
             c.Bind<PopupRateUs>().FromComponentInHierarchy();
             BindDatabaseServices(c);
