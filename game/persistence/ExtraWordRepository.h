@@ -39,6 +39,11 @@ public:
     void Add(std::string newFoundExtraWord);
     // Writes the list without waiting; nothing before the load ends.
     void Save();
+    // Blocks until what was saved is on the disk.
+    void Flush() {
+        if (file_)
+            file_->Flush();
+    }
 
 protected:
     void Inject(engine::Resolver& resolver) override;

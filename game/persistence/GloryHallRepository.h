@@ -81,6 +81,11 @@ public:
     void SetProgression(std::optional<std::vector<GloryHallDto>> gloryHalls);
     // Writes the list without waiting; nothing before the load ends.
     void Save();
+    // Blocks until what was saved is on the disk.
+    void Flush() {
+        if (file_)
+            file_->Flush();
+    }
 
 protected:
     void Inject(engine::Resolver& resolver) override;

@@ -81,6 +81,8 @@ public:
     void SetProgressionExceptDaily(std::vector<std::pair<std::string, int>> newProgression);
     // Writes the list to the progress file without waiting; nothing before the load ends.
     void Save();
+    // Blocks until what was saved is on the disk.
+    void Flush() { file_.Flush(); }
 
 private:
     void WhenLoaded(std::function<void()> change);

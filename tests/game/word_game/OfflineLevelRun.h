@@ -33,8 +33,11 @@
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/MotivationalQuotes.h"
 #include "game/front_end/PopupMessage.h"
+#include "game/persistence/ExtraWordRepository.h"
+#include "game/persistence/GloryHallRepository.h"
 #include "game/persistence/OfflineWordGameRepository.h"
 #include "game/persistence/ProgressionManager.h"
+#include "game/persistence/QuestRepository.h"
 #include "game/persistence/SelectedOfflineLevel.h"
 #include "game/word_game/BannerAdShower.h"
 #include "game/word_game/BtnNextLevel.h"
@@ -79,6 +82,8 @@ public:
         const Storage* previous = nullptr;
         // In place of the shipped word levels.
         std::optional<std::string> levels;
+        // The phone's local time when the game starts.
+        std::optional<engine::LocalDateTime> now;
     };
 
     LevelRun() : LevelRun(Options{}) {}
@@ -89,6 +94,8 @@ public:
             Restore(*options.previous);
         if (options.levels)
             ReplaceLevels(*options.levels);
+        if (options.now)
+            test.localClock().Set(*options.now);
         engine::DependencyInjection::Install(runtime, &GlobalInstaller::InstallBindings).Project();
         for (const std::string_view name : {SCENE_NAMES::MAINMENU, SCENE_NAMES::MAP})
             runtime.RegisterScene(std::string(name), [](engine::Scene&) {});
@@ -179,9 +186,12 @@ public:
         test.Tap(engine::Camera2D::Main(runtime)->WorldToScreen(object->GetTransform().Position()));
     }
 
-    // The phone's storage as this run leaves it.
+    // The phone's storage as this run leaves it, its pending writes done.
     Storage Keep(const std::filesystem::path& into) {
         test.prefs().Save();
+        Project().Resolve<FileRepository::ExtraWordRepository>().Flush();
+        Project().Resolve<FileRepository::QuestRepository>().Flush();
+        Project().Resolve<FileRepository::GloryHallRepository>().Flush();
         std::filesystem::remove_all(into);
         std::filesystem::copy(test.dataFolder(), into, std::filesystem::copy_options::recursive);
         return {into, test.prefs().AllValues()};
