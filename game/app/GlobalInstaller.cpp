@@ -43,6 +43,7 @@
 #include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/meta/LuckySpinChances.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
 #include "game/persistence/ChatRepository.h"
@@ -159,6 +160,13 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     container.Bind<PopupUpdate>().FromComponentInHierarchy();
     // 30 to 32: the database connection, the ORM over it and the database context
     BindDatabaseServices(container);
+    // 33
+    engine::LocalClock& localClock = container.GetRuntime().GetLocalClock();
+    container.Bind<LuckySpinChances>()
+        .FromNew([&localClock](engine::Resolver& r) {
+            return std::make_unique<LuckySpinChances>(r.Resolve<engine::PlayerPrefs>(), localClock);
+        })
+        .Eager();
     // 34
     container.Bind<SelectedOfflineLevel>().FromNew();
     // 35; the developer console adds through it

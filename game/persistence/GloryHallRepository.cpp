@@ -170,7 +170,14 @@ std::optional<GloryHallItemModel> GloryHallRepository::GetSelectedTitle() const 
                      [](const GloryHallProgress& e) { return e.Status == Status::SELECTED; });
     if (selected == progresssion.end())
         return std::nullopt;
-    return Get(selected->Key, selected->Target);
+    std::optional<GloryHallItemModel> title = Get(selected->Key, selected->Target);
+    if (!title) {
+        // A restore may carry a title of another version of the game.
+        engine::Log::Warning("GloryHallRepository: the selected title " + selected->Key + "_" +
+                             std::to_string(selected->Target) +
+                             " is not one of this game's; the default title shows");
+    }
+    return title;
 }
 
 int GloryHallRepository::GetDoneQuantity() const {

@@ -72,7 +72,8 @@ public:
     // Nothing, with a warning, for a pair that has no entry.
     std::optional<std::string> GetStatus(std::string_view key, int target) const;
     void SetStatus(std::string key, int target, std::string newStatus);
-    // The title of the first "Selected" entry; nothing when none is selected.
+    // The title of the first "Selected" entry; nothing when none is selected, or (with
+    // a warning) when that entry names no title of the asset.
     std::optional<GloryHallItemModel> GetSelectedTitle() const;
     // Entries "Completed" or "Selected".
     int GetDoneQuantity() const;

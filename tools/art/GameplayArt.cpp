@@ -157,13 +157,15 @@ Sprite PadKey() {
     return Make("SudokuKey", "sudoku", s);
 }
 
+// The ring round the lucky wheel, whole within its picture: the disc of the
+// wheel ends on the ring's middle line, 364 of 400 from the centre.
 Sprite SpinFrame() {
     Svg s(800, 800, 10);
-    s.Circle(400, 400, 380, Svg::Line(kBark, 64));
-    s.Circle(400, 400, 380, Svg::Line(kAcorn, 44));
+    s.Circle(400, 400, 364, Svg::Line(kBark, 64));
+    s.Circle(400, 400, 364, Svg::Line(kAcorn, 44));
     for (int i = 0; i < 16; ++i) {
         const double a = i * kPi / 8;
-        s.Circle(400 + 380 * std::cos(a), 400 + 380 * std::sin(a), 11,
+        s.Circle(400 + 364 * std::cos(a), 400 + 364 * std::sin(a), 11,
                  s.Ol(i % 2 ? kSun : kCream, 0.5));
     }
     return Make("LuckySpinFrame", "gameplay", s);

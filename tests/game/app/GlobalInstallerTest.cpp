@@ -41,6 +41,7 @@
 #include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/meta/LuckySpinChances.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
 #include "game/persistence/ChatRepository.h"
@@ -125,6 +126,7 @@ const Row kRows[] = {
     {30, "Conn", Kind::Root, true, &Request<Conn>},
     {31, "VexaLite", Kind::New, false, &Request<IOrm>, true},
     {32, "QuorelContext", Kind::New, true, &Request<QuorelContext>},
+    {33, "LuckySpinChances", Kind::New, true, &Request<LuckySpinChances>},
     {34, "SelectedOfflineLevel", Kind::New, false, &Request<SelectedOfflineLevel>},
     {35, "ZubManager", Kind::Root, true, &Request<ZubManager>},
     {36, "GemManager", Kind::Root, true, &Request<GemManager>},
