@@ -14,16 +14,19 @@
 namespace game {
 
 namespace {
-constexpr engine::Vec2 kItemSize{840, 190};
-constexpr engine::Vec2 kIconPosition{300, 0};
-constexpr engine::Vec2 kIconSize{150, 150};
-constexpr engine::Vec2 kEarningPosition{20, 35};
-constexpr engine::Vec2 kPricePosition{20, -45};
-constexpr engine::Vec2 kTextSize{420, 70};
-constexpr engine::Vec2 kBuyPosition{-280, 0};
-constexpr engine::Vec2 kBuySize{200, 110};
+// Six packs fit the shop's viewport without scrolling.
+constexpr engine::Vec2 kItemSize{840, 170};
+constexpr engine::Vec2 kIconPosition{320, 0};
+constexpr engine::Vec2 kIconSize{140, 140};
+constexpr engine::Vec2 kEarningPosition{60, 4};
+constexpr engine::Vec2 kEarningSize{360, 90};
+// The price stands on the green tag at the row's left end.
+constexpr engine::Vec2 kTagPosition{-255, 0};
+constexpr engine::Vec2 kTagSize{290, 120};
+constexpr engine::Vec2 kPricePosition{0, 6};
+constexpr engine::Vec2 kPriceSize{250, 90};
 constexpr float kEarningFontSize = 52;
-constexpr float kPriceFontSize = 42;
+constexpr float kPriceFontSize = 40;
 }  // namespace
 
 engine::GameObject& ItemGoldShop::BuildTemplate(engine::GameObject& parent) {
@@ -35,11 +38,18 @@ engine::GameObject& ItemGoldShop::BuildTemplate(engine::GameObject& parent) {
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     item.icon = &image;
-    item.earning =
-        &PopupKit::AddText(object, "Earning", "", kEarningPosition, kTextSize, kEarningFontSize);
-    item.price = &PopupKit::AddText(object, "Price", "", kPricePosition, kTextSize, kPriceFontSize);
-    PopupKit::AddImage(object, "Price tag", "SquareGreen", kBuyPosition, kBuySize, {"Ui", "Btn"})
-        .SetRaycastTarget(false);
+    engine::Text& earning =
+        PopupKit::AddText(object, "Earning", "", kEarningPosition, kEarningSize, kEarningFontSize);
+    earning.SetWrap(false);
+    item.earning = &earning;
+    engine::Image& tag = PopupKit::AddImage(object, "PriceTag", "SquareGreen", kTagPosition,
+                                            kTagSize, {"Ui", "Btn"});
+    engine::Text& price = PopupKit::AddText(tag.GetGameObject(), "Price", "", kPricePosition,
+                                            kPriceSize, kPriceFontSize);
+    price.SetColor(PopupKit::kCream);
+    price.SetOutline(3, PopupKit::kInk);
+    price.SetWrap(false);
+    item.price = &price;
     object.SetActive(false);
     return object;
 }

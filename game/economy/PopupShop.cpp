@@ -20,9 +20,10 @@ constexpr engine::Vec2 kTabPosition{0, 560};
 constexpr engine::Vec2 kGoldTabPosition{220, 560};
 constexpr engine::Vec2 kAvatarTabPosition{-220, 560};
 constexpr engine::Vec2 kTabSize{420, 110};
-constexpr engine::Vec2 kScrollPosition{0, -90};
-constexpr engine::Vec2 kScrollSize{880, 1130};
-constexpr float kItemSpacing = 24;
+// Clear of the window's frame at the bottom.
+constexpr engine::Vec2 kScrollPosition{0, -75};
+constexpr engine::Vec2 kScrollSize{880, 1100};
+constexpr float kItemSpacing = 16;
 constexpr std::string_view kTitle = "فروشگاه";
 constexpr std::string_view kGoldTabLabel = "پیوژ";
 constexpr std::string_view kAvatarTabLabel = "آواتار";

@@ -182,6 +182,44 @@ void BuildShopWithButton(engine::GameObject& canvas) {
     button.AddComponent<BtnOpenGoldShop>().popupShop = &shop;
 }
 
+// Whether the item stands wholly inside the viewport of the shop's list.
+bool WhollyInView(const PopupShop& popup, const ItemGoldShop& item) {
+    engine::Vec2 view[4];
+    engine::Vec2 corners[4];
+    popup.ScrollGoldShop->GetTransform().WorldCorners(view);
+    item.GetTransform().WorldCorners(corners);
+    const float slack = 0.5f;
+    return corners[0].x >= view[0].x - slack && corners[0].y >= view[0].y - slack &&
+           corners[2].x <= view[2].x + slack && corners[2].y <= view[2].y + slack;
+}
+
+TEST(PopupShopTest, TheShippedPacksFitAndALongerListScrollsToItsLastPack) {
+    FakeShop many;
+    for (int i = 0; i < 12; ++i)
+        many.packs.push_back(Pack("server-" + std::to_string(i)));
+    for (const auto& server : {std::optional<FakeShop>{}, std::optional<FakeShop>{many}}) {
+        SCOPED_TRACE(server ? "twelve server packs" : "the shipped packs");
+        ShopRig shop;
+        shop.Start(&BuildShop, server);
+        shop.OpenShop();
+        const PopupShop& popup = *shop.Find<PopupShop>();
+        std::vector<ItemGoldShop*> items = shop.rig.runtime.FindObjectsOfType<ItemGoldShop>(true);
+        ASSERT_EQ(items.size(), server ? 12u : kShippedSkus.size());
+        if (!server) {
+            for (const ItemGoldShop* item : items)
+                EXPECT_TRUE(WhollyInView(popup, *item)) << item->Sku;
+            continue;
+        }
+        EXPECT_FALSE(WhollyInView(popup, *items.back()));
+        // Pushed up well past its end, the list stops with its last pack in view.
+        const engine::Vec2 from = popup.ScrollGoldShop->GetTransform().Position();
+        shop.rig.test.Drag(from, from + engine::Vec2{0, 900}, 10);
+        shop.rig.test.Drag(from, from + engine::Vec2{0, 900}, 10);
+        shop.rig.test.Advance(0.5);
+        EXPECT_TRUE(WhollyInView(popup, *items.back()));
+    }
+}
+
 TEST(ShopButtonTest, OpensTheShopOnlyWithANetwork) {
     for (const bool online : {true, false}) {
         SCOPED_TRACE(online ? "online" : "offline");
