@@ -5,7 +5,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/ESceneNames.h"
 #include "game/front_end/PopupKit.h"
+#include "game/front_end/SceneButtons.h"
+#include "game/front_end/VolumeWidgets.h"
 
 namespace game {
 namespace {
@@ -19,6 +24,35 @@ constexpr std::string_view kMessage =
     "اگر از بازی لذت می‌برید، با امتیازی که در فروشگاه می‌دهید به ما دلگرمی بدهید.";
 // clang-format on
 constexpr std::string_view kRate = "امتیاز می‌دهم";
+
+// The limited settings: a row per volume, then the way to the map.
+constexpr engine::Vec2 kSettingHull{860, 800};
+constexpr std::string_view kSettingTitle = "تنظیمات";
+constexpr float kSoundRow = 150;
+constexpr float kMusicRow = -20;
+constexpr engine::Vec2 kVolumeIcon{280, 0};
+constexpr engine::Vec2 kVolumeIconSize{130, 130};
+constexpr engine::Vec2 kTrack{-70, 0};
+constexpr engine::Vec2 kTrackSize{520, 56};
+constexpr engine::Vec2 kKnobSize{88, 88};
+constexpr engine::Vec2 kToMap{0, -230};
+constexpr engine::Vec2 kToMapSize{560, 150};
+constexpr std::string_view kToMapLabel = "بازگشت به نقشه";
+
+// A volume slider, filled from the right as the text reads.
+engine::Slider& AddVolumeSlider(engine::GameObject& hull, std::string name, float y) {
+    engine::Image& track =
+        PopupKit::AddImage(hull, std::move(name), "SliderBack", {kTrack.x, y}, kTrackSize);
+    track.SetRaycastTarget(true);
+    engine::GameObject& object = track.GetGameObject();
+    engine::Image& fill = PopupKit::AddImage(object, "Fill", "SliderFillGold", {}, kTrackSize);
+    engine::Image& knob = PopupKit::AddImage(object, "Handle", "RoundCream", {}, kKnobSize);
+    auto& slider = object.AddComponent<engine::Slider>();
+    slider.SetFill(&fill.GetGameObject());
+    slider.SetHandle(&knob.GetGameObject());
+    slider.SetDirection(engine::Slider::Direction::RightToLeft);
+    return slider;
+}
 }  // namespace
 
 PopupRateUs& PopupRateUs::Build(engine::GameObject& parent) {
@@ -32,6 +66,26 @@ PopupRateUs& PopupRateUs::Build(engine::GameObject& parent) {
     popup.rateButton = &PopupKit::AddTextButton(hull, "Rate", "SquareYellow", std::string(kRate),
                                                 {0, -kHull.y / 2 + 140}, kButton)
                             .GetGameObject();
+    return popup;
+}
+
+PopupSettingLimited& PopupSettingLimited::Build(engine::GameObject& parent) {
+    auto& popup = PopupKit::MakePopup<PopupSettingLimited>(parent, "PopupSettingLimited");
+    engine::GameObject& hull =
+        PopupKit::BuildFrame(popup, kSettingHull, true, std::string(kSettingTitle));
+
+    PopupKit::AddImage(hull, "SoundIcon", "SoundOn", {kVolumeIcon.x, kSoundRow}, kVolumeIconSize);
+    engine::Slider& sound = AddVolumeSlider(hull, "Sound", kSoundRow);
+    hull.AddComponent<VexaSfxSlider>()._slider = &sound;
+    PopupKit::AddImage(hull, "MusicIcon", "MusicOn", {kVolumeIcon.x, kMusicRow}, kVolumeIconSize);
+    engine::Slider& music = AddVolumeSlider(hull, "Music", kMusicRow);
+    hull.AddComponent<VexaMusicSlider>()._slider = &music;
+
+    PopupKit::AddTextButton(hull, "ToMap", "SquareBlue", std::string(kToMapLabel), kToMap,
+                            kToMapSize)
+        .GetGameObject()
+        .AddComponent<BtnGotoScene>()
+        .WhatToLoad = ESceneNames::Map;
     return popup;
 }
 

@@ -20,7 +20,12 @@ public:
 
 class PopupSetting final : public BasePopup {};
 // The settings that gameplay scenes offer.
-class PopupSettingLimited final : public BasePopup {};
+class PopupSettingLimited final : public BasePopup {
+public:
+    // The volumes of the effects and of the music, and the way back to the map,
+    // on a new inactive object under the parent (a scene's popup canvas).
+    static PopupSettingLimited& Build(engine::GameObject& parent);
+};
 class PopupFeedback final : public BasePopup {};
 
 }  // namespace game

@@ -19,10 +19,8 @@
 #include "game/front_end/LogicFreePopups.h"
 #include "game/front_end/PopupButtons.h"
 #include "game/front_end/PopupKit.h"
-#include "game/front_end/SceneButtons.h"
 #include "game/front_end/SceneCanvas.h"
 #include "game/front_end/TutorialObjects.h"
-#include "game/front_end/VolumeWidgets.h"
 #include "game/sudoku/BtnHintSudoku.h"
 #include "game/sudoku/BtnNumber.h"
 #include "game/sudoku/ItemNumber.h"
@@ -47,7 +45,6 @@ using engine::Vec2;
 using L = SudokuLayout;
 
 constexpr Vec2 kHintSize{150, 150};
-constexpr Vec2 kHintPriceCentre{-400, -915};
 constexpr Vec2 kCoinCentre{-470, 880};
 constexpr Vec2 kCoinTextCentre{-350, 880};
 constexpr Vec2 kSettingsCentre{460, 880};
@@ -61,7 +58,6 @@ constexpr int kPopupCanvasOrder = OfflineLevelLayout::kPopupCanvasOrder;
 constexpr Vec2 kDefeatHullSize{900, 1100};
 constexpr Vec2 kDefeatButtonSize{620, 150};
 constexpr Vec2 kIntroHullSize{900, 900};
-constexpr Vec2 kSettingHullSize{800, 700};
 
 engine::Text& AddOutlinedText(engine::GameObject& parent, std::string name, std::string text,
                               Vec2 position, Vec2 size, float fontSize) {
@@ -104,6 +100,7 @@ WrongGuessCounter& BuildHud(engine::GameObject& canvas) {
 
     engine::Image& settings =
         PopupKit::AddImage(canvas, "Settings", "Settings", kSettingsCentre, kIconSize);
+    settings.SetRaycastTarget(true);
     settings.GetGameObject().AddComponent<BtnOpenPopupSettingLimited>();
 
     PopupKit::AddImage(canvas, "Clock", "Clock", {L::kTimerCentre.x - 150, L::kTimerCentre.y},
@@ -225,27 +222,6 @@ void BuildTutorialPopup(engine::GameObject& popups) {
         .AddComponent<BtnClosePopupSudokuTutorial>();
 }
 
-void BuildSettingPopup(engine::GameObject& popups) {
-    engine::Runtime& runtime = popups.GetRuntime();
-    auto& popup = PopupKit::MakePopup<PopupSettingLimited>(popups, "PopupSettingLimited");
-    engine::GameObject& hull = PopupKit::BuildFrame(popup, kSettingHullSize, true, "تنظیمات");
-
-    engine::Image& sound = PopupKit::AddImage(hull, "Sound", "SoundOn", {-130, 80}, {170, 170});
-    sound.GetGameObject().AddComponent<VexaSfxImageToggle>().Sprites.push_back(
-        {PopupKit::LoadSprite(runtime, "SoundOn"), PopupKit::LoadSprite(runtime, "SoundOff"),
-         &sound});
-    engine::Image& music = PopupKit::AddImage(hull, "Music", "MusicOn", {130, 80}, {170, 170});
-    music.GetGameObject().AddComponent<VexaMusicImageToggle>().Models.push_back(
-        {PopupKit::LoadSprite(runtime, "MusicOn"), PopupKit::LoadSprite(runtime, "MusicOff"),
-         &music});
-
-    auto& toMap = PopupKit::AddTextButton(hull, "ToMap", "SquareBlue", "بازگشت به نقشه", {0, -170},
-                                          {500, 150})
-                      .GetGameObject()
-                      .AddComponent<BtnGotoScene>();
-    toMap.WhatToLoad = ESceneNames::Map;
-}
-
 }  // namespace
 
 void OfflineSudokuGameplayScene::Register(engine::Runtime& runtime) {
@@ -275,7 +251,7 @@ engine::SceneContext& OfflineSudokuGameplayScene::Build(engine::Scene& scene) {
     BuildDefeatPopup(popups, counter);
     OfflineLevelPopups::BuildVictoryPopup(popups);
     BuildTutorialPopup(popups);
-    BuildSettingPopup(popups);
+    PopupSettingLimited::Build(popups);
     return context;
 }
 
@@ -293,7 +269,8 @@ void OfflineSudokuGameplayScene::RegisterTemplates(engine::TemplateRegistry& reg
             {"حالا عدد آن خانه را از این صفحه کلید بزنید.",
              {0, (L::kPadUpperRow + L::kPadLowerRow) / 2},
              {0, 330}},
-            {"هر حدس اشتباه یک چراغ را روشن می‌کند. با پنج اشتباه "
+            {"هر حدس اشتباه یک چراغ را روشن می‌کند. با پنج "
+             "اشتباه "
              "مرحله "
              "را "
              "می‌بازید.",

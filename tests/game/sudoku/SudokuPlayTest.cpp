@@ -8,6 +8,7 @@
 #include "game/economy/LevelOrderNumber.h"
 #include "game/economy/PopupShop.h"
 #include "game/economy/XpManager.h"
+#include "game/front_end/LogicFreePopups.h"
 #include "game/front_end/PopupMessage.h"
 #include "game/persistence/SudokuLevelRepository.h"
 #include "game/sudoku/SudokuColors.h"
@@ -392,6 +393,17 @@ TEST(SudokuRulesPlayTest, WinningPaysOnlyTheNewestLevel) {
         EXPECT_EQ(s.Clock().shouldCount, !paid);
         EXPECT_EQ(s.Prefs().HasKey(SudokuRig::Repository::kProgressKey), !paid);
     }
+}
+
+TEST(SudokuSettingsTest, TheGearOpensTheSettingsWhichLeadBackToTheMap) {
+    SudokuRig s;
+    s.Start();
+    s.test.Tap(s.game.runtime.ActiveScene()->Find("Canvas/Settings")->GetTransform().Position());
+    s.test.Advance(1.0);
+    auto* settings = s.game.Find<PopupSettingLimited>();
+    ASSERT_TRUE(settings->IsOpened);
+    s.test.Tap(settings->GetGameObject().Find("Hull/ToMap")->GetTransform().Position());
+    EXPECT_TRUE(s.test.RunUntil([&] { return s.game.ActiveScene() == "Map"; }, 300));
 }
 
 TEST(SudokuLevelOrderTest, ALevelPastTheStoredOnesIsOneOfTheHardestBlock) {
