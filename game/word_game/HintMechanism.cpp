@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/platform/Log.h"
 #include "game/core/Configs.h"
 #include "game/core/Observer/VexaObserver.h"
 #include "game/core/ObserverKey.h"
@@ -14,15 +13,13 @@
 namespace game {
 
 HintMechanism::HintMechanism(LevelProgress& levelProgress, ZubManager& zubManager,
-                             BasePopup* popupShop)
-    : levelProgress_(&levelProgress), popupShop_(popupShop), zubManager_(&zubManager) {}
+                             BasePopup& popupShop)
+    : levelProgress_(&levelProgress), popupShop_(&popupShop), zubManager_(&zubManager) {}
 
 void HintMechanism::Use() {
     if (!zubManager_->HasEnough(Configs::HINT_PRICE)) {
-        if (popupShop_)
-            popupShop_->Open();
-        else
-            engine::Log::Warning("HintMechanism: not enough to pay a hint, and no shop here");
+        if (BasePopup* shop = popupShop_.Get())
+            shop->Open();
         return;
     }
     WordRegion* grid = WordRegion::Ins();

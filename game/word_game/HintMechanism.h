@@ -12,8 +12,7 @@ class ZubManager;
 // in place. Short of money, it opens the shop instead.
 class HintMechanism {
 public:
-    // `popupShop` may be null in a scene without a shop.
-    HintMechanism(LevelProgress& levelProgress, ZubManager& zubManager, BasePopup* popupShop);
+    HintMechanism(LevelProgress& levelProgress, ZubManager& zubManager, BasePopup& popupShop);
 
     void Use();
 

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/di/Container.h"
+#include "game/economy/PopupShop.h"
 #include "game/economy/ZubManager.h"
+#include "game/front_end/LogicFreePopups.h"
 #include "game/word_game/ExtraWordManager.h"
 #include "game/word_game/HintMechanism.h"
 #include "game/word_game/LevelProgress.h"
@@ -20,11 +22,15 @@ namespace game {
 void OfflineGameplayInstaller::InstallBindings(engine::Container& container) {
     // 1
     container.Bind<LevelProgress>().FromNewComponentOnRoot();
-    // 4: the shop (row 3) is not part of this scene yet, so short of money the hint says so.
+    // 2
+    container.Bind<PopupSettingLimited>().FromComponentInHierarchy().Eager();
+    // 3
+    container.Bind<PopupShop>().FromComponentInHierarchy().Eager();
+    // 4
     container.Bind<HintMechanism>()
         .FromNew([](engine::Resolver& r) {
             return std::make_unique<HintMechanism>(r.Resolve<LevelProgress>(),
-                                                   r.Resolve<ZubManager>(), nullptr);
+                                                   r.Resolve<ZubManager>(), r.Resolve<PopupShop>());
         })
         .Eager();
     // 5

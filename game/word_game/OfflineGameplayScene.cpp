@@ -12,8 +12,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Configs.h"
 #include "game/core/ESceneNames.h"
+#include "game/economy/PopupShop.h"
 #include "game/economy/WalletWidgets.h"
+#include "game/front_end/LogicFreePopups.h"
+#include "game/front_end/PopupButtons.h"
 #include "game/front_end/PopupKit.h"
 #include "game/word_game/BtnHint.h"
 #include "game/word_game/HammerClick.h"
@@ -45,6 +49,9 @@ constexpr Vec2 kCoinSize{84, 84};
 constexpr Vec2 kAmountCentre{-40, 0};
 constexpr Vec2 kAmountSize{150, 80};
 constexpr float kAmountFontSize = 50;
+// The settings, top left.
+constexpr Vec2 kSettingsCentre{-460, 880};
+constexpr Vec2 kSettingsSize{100, 100};
 
 // ---- World canvas (canvas units too: it is scaled by 1 / kCanvasPerWorld) ----
 constexpr Vec2 kWheelCentre{0, -450};
@@ -54,6 +61,14 @@ constexpr float kWheelSize = 400;
 constexpr Vec2 kHammerCentre{-430, 60};
 constexpr Vec2 kHintCentre{430, 60};
 constexpr Vec2 kButtonSize{150, 150};
+// The hint's price, on a tag under the bulb (from the hint's centre).
+constexpr Vec2 kPriceTagCentre{0, -105};
+constexpr Vec2 kPriceTagSize{150, 66};
+constexpr Vec2 kPriceCoinCentre{42, 0};
+constexpr Vec2 kPriceCoinSize{50, 50};
+constexpr Vec2 kPriceTextCentre{-18, 2};
+constexpr Vec2 kPriceTextSize{80, 60};
+constexpr float kPriceFontSize = 40;
 constexpr Vec2 kExtraWordIconCentre{-430, -820};
 constexpr Vec2 kExtraWordIconSize{130, 130};
 constexpr float kLineWidth = 26;
@@ -113,6 +128,25 @@ void BuildCurrency(engine::GameObject& canvas) {
     currency.AddComponent<UiSyncCoin>()._text = engine::Ref<engine::Text>(amount);
 }
 
+void BuildHintPrice(engine::GameObject& hint) {
+    engine::GameObject& tag = PopupKit::AddRect(hint, "Price", kPriceTagCentre, kPriceTagSize);
+    auto& pill = tag.AddComponent<engine::Image>();
+    pill.SetColor(WordGameLook::kCream);
+    pill.SetCornerRadius(0.5f * kPriceTagSize.y);
+    pill.SetRaycastTarget(false);
+    PopupKit::AddImage(tag, "Coin", "Coin", kPriceCoinCentre, kPriceCoinSize);
+    PopupKit::AddText(tag, "Amount", std::to_string(Configs::HINT_PRICE), kPriceTextCentre,
+                      kPriceTextSize, kPriceFontSize)
+        .SetWrap(false);
+}
+
+void BuildSettingsButton(engine::GameObject& canvas) {
+    engine::Image& gear =
+        PopupKit::AddImage(canvas, "Settings", "Settings", kSettingsCentre, kSettingsSize);
+    gear.SetRaycastTarget(true);
+    gear.GetGameObject().AddComponent<BtnOpenPopupSettingLimited>();
+}
+
 void BuildWorld(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.AddComponent<engine::Camera2D>().SetOrthographicSize(
@@ -153,6 +187,7 @@ void BuildWorld(engine::Scene& scene) {
         PopupKit::AddImage(world, "Hint", "Hint", kHintCentre, kButtonSize).GetGameObject();
     hint.AddComponent<engine::Collider2D>().SetBox(kButtonSize);
     hint.AddComponent<BtnHint>();
+    BuildHintPrice(hint);
 
     PopupKit::AddImage(world, "ExtraWordIcon", "ExtraWordIcon", kExtraWordIconCentre,
                        kExtraWordIconSize);
@@ -186,8 +221,14 @@ engine::SceneContext& OfflineGameplayScene::Build(engine::Scene& scene) {
 
     WordGameTemplates::AddPreview(canvas, kPreviewCentre, scene.Find("WorldCanvas/ExtraWordIcon"));
     BuildCurrency(canvas);
+    BuildSettingsButton(canvas);
     // The level's flow and feedback: title, toast, ribbon, mascot, popups.
     OfflineLevelLayout::AddTo(scene, canvas);
+    // The shop the hint opens when the player is short, and the settings.
+    if (engine::GameObject* popups = scene.Find("PopupCanvas")) {
+        PopupShop::Build(*popups);
+        PopupSettingLimited::Build(*popups);
+    }
     return context;
 }
 

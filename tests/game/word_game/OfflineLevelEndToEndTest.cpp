@@ -8,8 +8,11 @@
 
 #include <unistd.h>
 
+#include "game/core/Configs.h"
+#include "game/economy/PopupShop.h"
 #include "game/economy/RateUsHistory.h"
 #include "game/front_end/LogicFreePopups.h"
+#include "game/front_end/VexaSfx.h"
 #include "tests/game/word_game/OfflineLevelRun.h"
 
 namespace game {
@@ -91,6 +94,45 @@ TEST(OfflineLevelEndToEndTest, LevelOneFromAFreshInstallIsSwipedToItsVictoryAndP
     EXPECT_EQ(run.runtime.FindObjectOfType<UiSyncOfflineTitle>()->title->GetText(),
               "مرحله شماره 2");
     EXPECT_TRUE(SelectedOfflineLevel::IsLastLevelSelected());
+}
+
+TEST(OfflineLevelEndToEndTest, TheGearOpensTheVolumesAndTheWayBackToTheMap) {
+    LevelRun run;
+    run.OpenLevel(1);
+    std::filesystem::create_directories(kScreenshots);
+    EXPECT_TRUE(run.test.RenderToPng(kScreenshots / "offline-level-start.png"));
+    auto& settings = run.Scene().Resolve<PopupSettingLimited>();
+    run.test.Tap(run.runtime.ActiveScene()->Find("Canvas/Settings")->GetTransform().Position());
+    run.test.Advance(1.0);
+    ASSERT_TRUE(settings.IsOpened);
+
+    // Right to left: a press near the left end of a track is nearly full volume.
+    auto& sfx = run.Project().Resolve<VexaSfx>();
+    engine::GameObject& sound = *settings.GetGameObject().Find("Hull/Sound");
+    const engine::Vec2 centre = sound.GetTransform().Position();
+    const float half = 0.5f * sound.GetTransform().Size().x;
+    run.test.Tap({centre.x + 0.5f * half, centre.y});
+    EXPECT_NEAR(sfx.Volume(), 0.25f, 0.02f);
+    run.test.Tap({centre.x - 0.9f * half, centre.y});
+    EXPECT_NEAR(sfx.Volume(), 0.95f, 0.02f);
+    EXPECT_TRUE(run.test.RenderToPng(kScreenshots / "offline-level-settings.png"));
+
+    run.test.Tap(settings.GetGameObject().Find("Hull/ToMap")->GetTransform().Position());
+    EXPECT_TRUE(run.test.RunUntil(
+        [&] { return run.runtime.ActiveScene()->Name() == SCENE_NAMES::MAP; }, 300));
+}
+
+TEST(OfflineLevelEndToEndTest, AHintThePlayerCannotAffordOpensTheShop) {
+    LevelRun run;
+    run.Zub().Reduce(run.Zub().Quantity() - (Configs::HINT_PRICE - 1));
+    run.OpenLevel(1);
+    run.TapWorld("WorldCanvas/Hint");
+    run.test.Advance(1.0);
+    auto& shop = run.Scene().Resolve<PopupShop>();
+    ASSERT_TRUE(shop.IsOpened);
+    EXPECT_EQ(run.Zub().Quantity(), Configs::HINT_PRICE - 1);
+    EXPECT_TRUE(run.ShownCells().empty());
+    EXPECT_TRUE(run.test.RenderToPng(kScreenshots / "offline-level-shop.png"));
 }
 
 TEST(OfflineLevelEndToEndTest, AnInterruptedLevelComesBackWithItsRevealedCellsAfterARestart) {

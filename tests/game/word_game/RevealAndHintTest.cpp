@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/PopupShop.h"
 #include "game/word_game/Cell.h"
 #include "game/word_game/FlightPath.h"
 #include "game/word_game/LevelProgress.h"
@@ -104,10 +105,11 @@ TEST(HintTest, CostsFortyFiveAndShowsTheLowestHiddenCell) {
         std::vector<int> shownAfter;
         int zubAfter;
         bool event;
+        bool shop;
     } cases[] = {
-        {"exactly enough", 45, {}, {1}, 0, true},
-        {"after the first answer", 100, {U"\u0633\u0631"}, {1, 2, 3}, 55, true},
-        {"one short", 44, {}, {}, 44, false},
+        {"exactly enough", 45, {}, {1}, 0, true, false},
+        {"after the first answer", 100, {U"\u0633\u0631"}, {1, 2, 3}, 55, true, false},
+        {"one short: the shop instead", 44, {}, {}, 44, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,6 +123,7 @@ TEST(HintTest, CostsFortyFiveAndShowsTheLowestHiddenCell) {
         EXPECT_EQ(rig.Zub().Quantity(), c.zubAfter);
         EXPECT_EQ(rig.events, c.event ? std::vector<std::string>{"Gameplay_OnUseHint"}
                                       : std::vector<std::string>{});
+        EXPECT_EQ(rig.SceneContainer().Resolve<PopupShop>().IsOpened, c.shop);
         // The hinted letter shows in place, without a flight.
         if (c.event) {
             const Cell* hinted =
