@@ -61,7 +61,7 @@ EngineHost::EngineHost(Options options)
     InstallPlatform(options);
     net::NetService::Install(runtime);
     const Paths& paths = runtime.Services().Get<Paths>();
-    if (options.simulatedDevice) {
+    if (options.simulatedDevice && !options.prefsOnDisk) {
         InstallPlayerPrefs(runtime, std::make_shared<PlayerPrefs>());
     } else {
         InstallPlayerPrefs(runtime);

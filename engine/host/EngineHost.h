@@ -50,6 +50,9 @@ public:
         // `randomSeed`, and prefs in memory.
         bool simulatedDevice = false;
         std::uint64_t randomSeed = 0;
+        // With simulatedDevice: the prefs in the data folder's file all the same, as
+        // the game keeps them (tests of what a restart or a crash leaves behind).
+        bool prefsOnDisk = false;
         // Whether to add the debug console; empty: as the build settings' developer flag says.
         std::optional<bool> debugConsole;
         // False leaves the container to the caller (tests that bring their own).

@@ -1,10 +1,12 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -53,14 +55,38 @@ void SyncFolder(const std::filesystem::path& folder) {
         ::fsync(fd.Get());
 }
 
+constexpr std::string_view kTemporaryTag = ".tmp-";
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// The writer's process id of "<name>.tmp-<pid>-<n>", or nothing when the name is
+// not one of this target's temporary files.
+std::optional<pid_t> TemporaryWriter(std::string_view name, std::string_view target) {
+    if (!name.starts_with(target) || !name.substr(target.size()).starts_with(kTemporaryTag))
+        return std::nullopt;
+    const std::string_view rest = name.substr(target.size() + kTemporaryTag.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (error != std::errc() || end == rest.data() + rest.size() || *end != '-' || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+bool IsRunning(pid_t pid) {
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     static std::atomic<unsigned> counter{0};
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::filesystem::path folder = FolderOf(file);
     // Unique per process and call, so two writers never share a temporary file.
     std::filesystem::path temporary = file;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temporary +=
+        std::string(kTemporaryTag) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0)
@@ -78,6 +104,29 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
         throw;
     }
     SyncFolder(folder);
+}
+
+bool RemoveFileDurably(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) != 0) {
+        if (errno == ENOENT)
+            return false;
+        Fail("cannot remove", file, errno);
+    }
+    SyncFolder(FolderOf(file));
+    return true;
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::string target = file.filename().string();
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(file), error)) {
+        const std::optional<pid_t> writer =
+            TemporaryWriter(entry.path().filename().string(), target);
+        if (writer && !IsRunning(*writer) && std::filesystem::remove(entry.path(), error))
+            ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {

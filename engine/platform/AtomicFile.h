@@ -13,6 +13,16 @@ namespace engine {
 // Throws std::runtime_error naming the file and the failing step.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes a file and makes the removal durable (the folder is flushed), so a crash
+// afterwards cannot bring it back. False when there was no file; throws
+// std::runtime_error when it exists and cannot be removed.
+bool RemoveFileDurably(const std::filesystem::path& file);
+
+// Removes the temporary files that interrupted writes of this target left behind
+// ("<name>.tmp-<pid>-<n>" of a process that no longer runs). Only this target's:
+// other files' writes may be under way. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& file);
+
 // The whole file, or nothing when it does not exist. Throws std::runtime_error
 // when it exists but cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);

@@ -126,6 +126,15 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Put(key, ReplaceInvalidUtf8(value));
 }
 
+void PlayerPrefs::Set(std::string_view key, const Value& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+        SetInt(key, *number);
+    else if (const auto* real = std::get_if<float>(&value))
+        SetFloat(key, *real);
+    else
+        SetString(key, std::get<std::string>(value));
+}
+
 void PlayerPrefs::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end())

@@ -47,6 +47,8 @@ public:
     void SetFloat(std::string_view key, float value);
     // Bytes that are not UTF-8 are replaced by U+FFFD, with an error line.
     void SetString(std::string_view key, std::string_view value);
+    // The setter of the value's type.
+    void Set(std::string_view key, const Value& value);
 
     // Writes every value now. False, with an error line, when the file could
     // not be written; the changes stay pending and the next save tries again.

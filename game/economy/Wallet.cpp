@@ -11,6 +11,7 @@
 #include "game/core/Observer/VexaObserver.h"
 #include "game/economy/LegacyNumber.h"
 #include "game/persistence/CPrefsManager.h"
+#include "game/persistence/DurableStep.h"
 #include "game/persistence/QuorelContext.h"
 
 namespace game {
@@ -46,6 +47,30 @@ bool Wallet::Reduce(int value) {
 void Wallet::Set(int newValue) {
     balance_ = newValue;
     Save();
+}
+
+int Wallet::Planned(const DurableStep& step) const {
+    return step.PlannedInt(settings_.prefKey).value_or(balance_);
+}
+
+void Wallet::Plan(DurableStep& step, int balance) {
+    step.SetInt(settings_.prefKey, balance);
+    step.OnDone([wallet = engine::Ref<Wallet>(this), balance] {
+        if (Wallet* held = wallet.Get())
+            held->balance_ = balance;
+    });
+}
+
+void Wallet::Add(DurableStep& step, int value) {
+    Plan(step, Clamp(std::int64_t{Planned(step)} + value));
+}
+
+bool Wallet::Reduce(DurableStep& step, int value) {
+    const std::int64_t rest = std::int64_t{Planned(step)} - value;
+    if (rest < 0)
+        return false;
+    Plan(step, Clamp(rest));
+    return true;
 }
 
 void Wallet::UpdateHud() {

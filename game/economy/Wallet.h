@@ -15,6 +15,7 @@ class TaskScheduler;
 
 namespace game {
 
+class DurableStep;
 class QuorelContext;
 
 // One currency's balance for the whole run: kept in memory, written to its
@@ -33,6 +34,13 @@ public:
     bool Reduce(int value);
     // Replaces and saves without announcing (a restored cloud save).
     void Set(int newValue);
+
+    // The same as parts of a step that changes other stores too: the balance and its
+    // key change only once the step holds. Nothing is announced; UpdateHud does that
+    // when the caller wants it. Several changes in one step add up.
+    void Add(DurableStep& step, int value);
+    // False, and nothing planned, when the balance the step leaves would go below 0.
+    bool Reduce(DurableStep& step, int value);
     // Fires the event key with the balance as decimal text.
     void UpdateHud();
     void Save();
@@ -58,6 +66,9 @@ protected:
 
 private:
     static int Clamp(std::int64_t value);
+    // The balance as the step leaves it so far.
+    int Planned(const DurableStep& step) const;
+    void Plan(DurableStep& step, int balance);
 
     Settings settings_;
     int balance_ = 0;

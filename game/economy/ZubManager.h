@@ -16,6 +16,7 @@ public:
 
     ZubManager();
 
+    using Wallet::Add;
     void Add(int value) override { Wallet::Add(value); }
     bool HasEnough(double value) const { return Covers(value); }
     // The first load, started when the component wakes.

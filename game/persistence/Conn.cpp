@@ -22,6 +22,10 @@ void Conn::Inject(engine::Resolver& resolver) {
     scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
 }
 
+void Conn::OnOpened(std::function<void(const std::shared_ptr<SqliteConnection>&)> action) {
+    onOpened_.push_back(std::move(action));
+}
+
 void Conn::Awake() {
     CreateFile(*scheduler_, paths_->DataFolder() / FileName(), paths_->PackageFolder() / FileName())
         .BindTo(engine::Ref<engine::Object>(this))
@@ -53,6 +57,8 @@ engine::Task<> Conn::CreateFile(engine::TaskScheduler& scheduler, std::filesyste
     engine::Log::Info("Database path: " + connectionString_);
     if (DatabaseFile::OpenChecked(connection_, target)) {
         engine::Log::Info("DATABASE: Establishing connection to:\n" + connectionString_ + "\n\n\n");
+        for (const auto& action : onOpened_)
+            action(connection_);
     }
 }
 

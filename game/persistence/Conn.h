@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
@@ -29,6 +31,9 @@ public:
     const std::shared_ptr<SqliteConnection>& Connection() const { return connection_; }
     // "URI=file:" and the database path, once CreateFile got that far.
     const std::string& ConnectionString() const { return connectionString_; }
+    // Runs once the database is open, in the same frame, before anything that waits
+    // for IsDbInitialized can see it (the journal finishes an unfinished step there).
+    void OnOpened(std::function<void(const std::shared_ptr<SqliteConnection>&)> action);
 
 protected:
     void Inject(engine::Resolver& resolver) override;
@@ -45,6 +50,7 @@ private:
     // Engine services.
     engine::Paths* paths_ = nullptr;
     engine::TaskScheduler* scheduler_ = nullptr;
+    std::vector<std::function<void(const std::shared_ptr<SqliteConnection>&)>> onOpened_;
 };
 
 }  // namespace game

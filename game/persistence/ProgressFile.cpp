@@ -47,6 +47,7 @@ void ProgressFile::Save(std::string text) {
     {
         std::lock_guard lock(mutex_);
         pending_ = std::move(text);
+        unwritten_.reset();
         if (!writer_.joinable())
             writer_ = std::thread([this] { Run(); });
     }
@@ -58,24 +59,50 @@ void ProgressFile::Flush() {
     idle_.wait(lock, [this] { return !pending_ && !writing_; });
 }
 
+bool ProgressFile::WriteNow(std::string text) {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !writing_; });
+    pending_.reset();
+    unwritten_.reset();
+    return WriteLocked(lock, std::move(text));
+}
+
+bool ProgressFile::WriteUnwrittenNow() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !writing_; });
+    std::optional<std::string> text = pending_ ? std::move(pending_) : std::move(unwritten_);
+    pending_.reset();
+    unwritten_.reset();
+    return !text || WriteLocked(lock, std::move(*text));
+}
+
+bool ProgressFile::WriteLocked(std::unique_lock<std::mutex>& lock, std::string text) {
+    writing_ = true;
+    lock.unlock();
+    bool written = true;
+    try {
+        engine::WriteFileAtomically(path_, text);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("ProgressFile: ") + e.what());
+        written = false;
+    }
+    lock.lock();
+    writing_ = false;
+    if (!written && !pending_)
+        unwritten_ = std::move(text);
+    idle_.notify_all();
+    return written;
+}
+
 void ProgressFile::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return pending_ || stopping_; });
         if (!pending_)
             return;  // stopping, and everything is written
-        const std::string text = std::move(*pending_);
+        std::string text = std::move(*pending_);
         pending_.reset();
-        writing_ = true;
-        lock.unlock();
-        try {
-            engine::WriteFileAtomically(path_, text);
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("ProgressFile: ") + e.what());
-        }
-        lock.lock();
-        writing_ = false;
-        idle_.notify_all();
+        WriteLocked(lock, std::move(text));
     }
 }
 

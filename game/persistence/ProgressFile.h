@@ -44,14 +44,27 @@ public:
     // Blocks until every text saved so far is on the disk (or its write failed).
     void Flush();
 
+    // Writes the text now on the calling thread, after a write already under way; an
+    // older text not yet written is dropped. False (logged) when it failed: the file
+    // keeps what it held and the text stays the one to write.
+    bool WriteNow(std::string text);
+    // Writes now the newest text whose write has not happened or failed; true when
+    // the file holds the newest text saved.
+    bool WriteUnwrittenNow();
+
 private:
     void Run();
+    // Called with the lock held and no write under way; writes with the lock released.
+    bool WriteLocked(std::unique_lock<std::mutex>& lock, std::string text);
 
     std::filesystem::path path_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::optional<std::string> pending_;  // the newest text not yet handed to a write
+    // The newest text whose write failed, while no newer one was saved; written by the
+    // next WriteUnwrittenNow (a failing disk is not retried in a loop).
+    std::optional<std::string> unwritten_;
     bool writing_ = false;
     bool stopping_ = false;
     std::thread writer_;  // started by the first save

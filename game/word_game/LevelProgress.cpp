@@ -9,6 +9,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/GameMode.h"
+#include "game/persistence/DurableStep.h"
 #include "game/word_game/RevealRecord.h"
 
 namespace game {
@@ -74,6 +75,10 @@ void LevelProgress::SaveLevelProgress() {
 void LevelProgress::ClearLevelProgress() {
     prefs_->DeleteKey(prefKey);
     prefs_->Save();
+}
+
+void LevelProgress::ClearLevelProgress(DurableStep& step) const {
+    step.DeleteKey(prefKey);
 }
 
 std::optional<int> LevelProgress::GetHiddenIndex() const {

@@ -15,6 +15,8 @@ class TaskScheduler;
 
 namespace game {
 
+class DurableStep;
+
 // The cell numbers of the grid and the record of the revealed ones, which lets
 // an interrupted offline level come back as it was. The record carries no level
 // number: it belongs to the offline level being played.
@@ -41,6 +43,8 @@ public:
     void SaveLevelProgress();
     // Deletes the record and flushes the store.
     void ClearLevelProgress();
+    // Deletes the record as a part of a step (a win).
+    void ClearLevelProgress(DurableStep& step) const;
     int GiveNextIndex() { return ++indexToGive; }
     // The lowest-numbered cell not shown yet; nothing (logged) when all are.
     std::optional<int> GetHiddenIndex() const;

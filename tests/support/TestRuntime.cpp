@@ -9,7 +9,7 @@
 namespace engine::testing {
 namespace {
 
-EngineHost::Options HostOptions(const std::filesystem::path& dataFolder,
+EngineHost::Options HostOptions(const std::filesystem::path& dataFolder, bool prefsOnDisk,
                                 ManualFrameClock*& frameClock, ManualLocalClock*& localClock) {
     EngineHost::Options options;
     options.display = EngineHost::Display::Headless;
@@ -24,6 +24,7 @@ EngineHost::Options HostOptions(const std::filesystem::path& dataFolder,
     options.audio = false;
     options.adVideoSeconds = 0;
     options.simulatedDevice = true;
+    options.prefsOnDisk = prefsOnDisk;
     options.randomSeed = TestRuntime::kRandomSeed;
     options.debugConsole = true;
     options.dependencyInjection = false;
@@ -38,9 +39,14 @@ T* Service(Runtime& runtime) {
 
 }  // namespace
 
-TestRuntime::TestRuntime() {
+TestRuntime::TestRuntime(const Options& options) {
     Log::SetStandardErrorEnabled(false);
-    host_ = std::make_unique<EngineHost>(HostOptions(dataFolder_.path(), frameClock_, localClock_));
+    if (options.startFrom) {
+        std::filesystem::copy(*options.startFrom, dataFolder_.path(),
+                              std::filesystem::copy_options::recursive);
+    }
+    host_ = std::make_unique<EngineHost>(
+        HostOptions(dataFolder_.path(), options.prefsOnDisk, frameClock_, localClock_));
     Runtime& r = host_->GetRuntime();
     paths_ = Service<Paths>(r);
     reachability_ = static_cast<FakeReachability*>(Service<Reachability>(r));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,15 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr std::uint64_t kRandomSeed = 20240601;
 
-    TestRuntime();
+    struct Options {
+        // The prefs in the data folder's file, as the game keeps them.
+        bool prefsOnDisk = false;
+        // What the data folder holds at the start: a copy of this folder.
+        std::optional<std::filesystem::path> startFrom;
+    };
+
+    TestRuntime() : TestRuntime(Options{}) {}
+    explicit TestRuntime(const Options& options);
     ~TestRuntime();
 
     Runtime& runtime() { return host_->GetRuntime(); }

@@ -54,6 +54,7 @@
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/SelectedOfflineLevel.h"
 #include "game/persistence/SocialMediaRepository.h"
+#include "game/persistence/StepJournal.h"
 #include "game/persistence/SudokuLevelProgressRepository.h"
 #include "game/persistence/SudokuLevelRepository.h"
 #include "game/persistence/VexaLite.h"
@@ -123,6 +124,8 @@ const Row kRows[] = {
     {27, "PopupConfirm", Kind::Hierarchy, false, &Request<PopupConfirm>},
     {28, "PopupForceUpdate", Kind::Hierarchy, false, &Request<PopupForceUpdate>},
     {29, "PopupUpdate", Kind::Hierarchy, false, &Request<PopupUpdate>},
+    // The journal of durable steps comes with the database's rows; it has no row of its own.
+    {0, "StepJournal", Kind::New, true, &Request<StepJournal>},
     {30, "Conn", Kind::Root, true, &Request<Conn>},
     {31, "VexaLite", Kind::New, false, &Request<IOrm>, true},
     {32, "QuorelContext", Kind::New, true, &Request<QuorelContext>},

@@ -24,7 +24,10 @@ struct CoreTestRuntime {
     engine::Runtime& runtime = test.runtime();
     std::filesystem::path package = test.dataFolder() / "package";
 
-    CoreTestRuntime() { GameRuntime::Install(runtime); }
+    CoreTestRuntime() : CoreTestRuntime(engine::testing::TestRuntime::Options{}) {}
+    explicit CoreTestRuntime(const engine::testing::TestRuntime::Options& options) : test(options) {
+        GameRuntime::Install(runtime);
+    }
 
     engine::AppInfo& App() { return runtime.Services().Get<engine::AppInfo>(); }
 

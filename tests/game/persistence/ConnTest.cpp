@@ -189,7 +189,7 @@ TEST(Conn, ProjectContainerMakesTheDatabaseServicesAtStart) {
     std::vector<std::string> made;
     for (const auto& record : container.CreationLog())
         made.push_back(record.type);
-    EXPECT_EQ(made, (std::vector<std::string>{"Conn", "VexaLite", "QuorelContext"}));
+    EXPECT_EQ(made, (std::vector<std::string>{"Conn", "StepJournal", "VexaLite", "QuorelContext"}));
     QuorelContext& context = container.Resolve<QuorelContext>();
     EXPECT_EQ(&QuorelContext::Ins(), &context);
     EXPECT_FALSE(context.IsDbInitialized());

@@ -167,6 +167,40 @@ TEST(OfflineLevelEndToEndTest, AnInterruptedLevelComesBackWithItsRevealedCellsAf
     std::filesystem::remove_all(kept);
 }
 
+// The phone's storage as it is on the disk in the middle of the frame of the win, after
+// the victory ran and before the frame's end saves the prefs: what a process killed
+// there leaves. The next start has the whole win or none of it.
+TEST(OfflineLevelEndToEndTest, AProcessKilledInTheFrameOfTheWinHasAllOfItOrNoneAfterARestart) {
+    engine::testing::TempFolder snapshot;
+    int zubBefore = 0;
+    {
+        LevelRun run(LevelRun::Options{.device = {.prefsOnDisk = true}});
+        run.OpenLevel(1);
+        zubBefore = run.Zub().Quantity();
+        bool taken = false;
+        run.runtime.AddPhaseHandler(engine::FramePhase::Animation, [&] {
+            if (taken || !run.Victory().GetGameObject().ActiveSelf())
+                return;
+            taken = true;
+            std::filesystem::copy(run.test.dataFolder(), snapshot.path(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        });
+        ASSERT_TRUE(run.SolveAll());
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(run.Zub().Quantity(), zubBefore + 8);
+    }
+    LevelRun restarted(
+        LevelRun::Options{.device = {.prefsOnDisk = true, .startFrom = snapshot.path()}});
+    const int counter = ProgressionManager::Get(Progression::PLAYING_OFFLINE);
+    const int paid = restarted.Zub().Quantity() - zubBefore;
+    EXPECT_TRUE((counter == 1 && paid == 0) || (counter == 2 && paid == 8))
+        << "the counter says " << counter << " levels, the wallet has " << paid << " more";
+    EXPECT_EQ(ProgressionManager::Get(Progression::DAILY_PLAYING_OFFLINE), counter - 1);
+    EXPECT_EQ(restarted.test.prefs().HasKey(LevelProgress::prefKey), counter == 1)
+        << "the reveal record goes with the win";
+}
+
 TEST(OfflineLevelEndToEndTest, ALevelThatCannotBeFoundSaysSoGoesBackAndPaysNothing) {
     // No level is known, or the level has no answers (empty pieces only).
     for (const char* levels : {"[]", "[\"-\"]"}) {

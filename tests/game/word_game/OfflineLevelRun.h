@@ -84,10 +84,13 @@ public:
         std::optional<std::string> levels;
         // The phone's local time when the game starts.
         std::optional<engine::LocalDateTime> now;
+        // The prefs file and the data folder to start with, for runs that end as a
+        // crash would end them.
+        engine::testing::TestRuntime::Options device;
     };
 
     LevelRun() : LevelRun(Options{}) {}
-    explicit LevelRun(Options options) {
+    explicit LevelRun(Options options) : core(options.device) {
         OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
         GameMode::Ins().Mode = EGameModes::Offline;
         if (options.previous != nullptr)
