@@ -27,10 +27,13 @@ function(quorel_module name)
     quorel_record_module(${name} "${CMAKE_CURRENT_SOURCE_DIR}" "${checked}" ${ARG_DEPS})
 endfunction()
 
-# One GoogleTest program per test folder, registered with CTest.
+# One GoogleTest program per test folder, registered with CTest. With
+# ONLINE, the tests of the suite "Online" (those that need the real game
+# server) carry the CTest label "online".
 #   quorel_test(test_engine_runtime DEPS engine_runtime test_support)
+#   quorel_test(test_game_game_server ONLINE DEPS game_game_server test_support)
 function(quorel_test name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "ONLINE" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -38,7 +41,14 @@ function(quorel_test name)
         QUOREL_ASSETS_DIR="${QUOREL_SOURCE_ASSETS}"
         QUOREL_BUILD_DIR="${CMAKE_BINARY_DIR}")
     include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    if(ARG_ONLINE)
+        gtest_discover_tests(${name} TEST_FILTER "-Online.*"
+            DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+        gtest_discover_tests(${name} TEST_FILTER "Online.*"
+            DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS online)
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
 endfunction()
 
 # Adds every direct subfolder that has a CMakeLists.txt.

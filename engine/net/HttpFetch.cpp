@@ -76,7 +76,11 @@ asio::awaitable<void> Run(IoCore& core, Url url, HttpRequest request, HttpCallba
                 break;
             }
             ExchangeFailure& failure = std::get<ExchangeFailure>(outcome);
-            if (!(reused && failure.nothingReceived))
+            // A kept connection the server closed meanwhile fails at once and
+            // unanswered; anything else (a timeout above all) may have been served.
+            const bool staleConnection =
+                reused && failure.nothingReceived && failure.error.Kind() == NetErrorKind::Closed;
+            if (!staleConnection)
                 result.emplace(std::move(failure.error));
         }
     } catch (const NetError& error) {

@@ -175,9 +175,11 @@ private:
                 break;
             lastHeard_ = std::chrono::steady_clock::now();
             core_.Deliver([main = main_, text = beast::buffers_to_string(buffer.data())]() mutable {
-                if (main->alive && main->state != WebSocket::State::Closed &&
-                    main->events.onMessage)
-                    main->events.onMessage(std::move(text));
+                if (!main->alive || main->state == WebSocket::State::Closed)
+                    return;
+                // A copy: the handler may destroy the socket, and itself with it.
+                if (const auto onMessage = main->events.onMessage)
+                    onMessage(std::move(text));
             });
             buffer.consume(buffer.size());
         }
@@ -196,8 +198,8 @@ private:
             if (!main->alive || main->state == WebSocket::State::Closed)
                 return;
             main->state = WebSocket::State::Closed;
-            if (main->events.onClosed)
-                main->events.onClosed(closed);
+            if (const auto onClosed = main->events.onClosed)
+                onClosed(closed);
         });
     }
 

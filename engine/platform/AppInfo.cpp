@@ -82,6 +82,25 @@ AppInfo AppInfo::Parse(std::string_view json, std::string_view source) {
                     reader.Fail("unknown field 'ads." + adField + "'");
                 }
             }
+        } else if (field == "server") {
+            if (!value.is_object())
+                reader.Fail("'server' must be an object");
+            for (const auto& [serverField, serverValue] : value.items()) {
+                if (serverField == "scheme") {
+                    info.serverScheme = reader.Text(serverValue, "server.scheme");
+                } else if (serverField == "host") {
+                    info.serverHost = reader.Text(serverValue, "server.host");
+                } else if (serverField == "port") {
+                    if (!serverValue.is_number_integer() || serverValue.get<long long>() < 1 ||
+                        serverValue.get<long long>() > 65535)
+                        reader.Fail("'server.port' must be a port number");
+                    info.serverPort = serverValue.get<int>();
+                } else if (serverField == "key") {
+                    info.serverKey = reader.Text(serverValue, "server.key");
+                } else {
+                    reader.Fail("unknown field 'server." + serverField + "'");
+                }
+            }
         } else {
             reader.Fail("unknown field '" + field + "'");
         }

@@ -22,7 +22,8 @@ public:
 //     "storeName": "store-a",
 //     "storePages": {"store-a": "https://…/app/"},  store name -> page address
 //     "developer": false,                  developer tools such as the console
-//     "ads": {"applicationKey": "…", "zones": {"rewarded": "…"}}
+//     "ads": {"applicationKey": "…", "zones": {"rewarded": "…"}},
+//     "server": {"scheme": "https", "host": "…", "port": 7350, "key": "…"}
 //   }
 // Every other field is optional; an unknown field is an error, so a misspelt
 // name never silently leaves its default in place. Ad keys and zone ids are
@@ -37,6 +38,11 @@ struct AppInfo {
     bool developer = false;
     std::string adApplicationKey;
     std::map<std::string, std::string, std::less<>> adZones;
+    // The game's server; what a scheme or host allows is the game's to decide.
+    std::string serverScheme;
+    std::string serverHost;
+    int serverPort = 0;
+    std::string serverKey;
 
     // Throw SettingsError; source names the text in the messages.
     static AppInfo Parse(std::string_view json, std::string_view source);

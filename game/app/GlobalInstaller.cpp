@@ -43,6 +43,7 @@
 #include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/game_server/NakamaHandler.h"
 #include "game/meta/LuckySpinChances.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
@@ -221,6 +222,17 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     container.Bind<OnlineGameRepository>().FromNew();
     // 52
     container.Bind<AddCommands>().FromNewComponentOnRoot().Eager();
+    // 55: one game-server client behind all of its contracts
+    container
+        .Bind<NakamaHandler, ServerConnectorExternalService, ServerDataWriter, ServerDataReader,
+              SubmitScoreToLeaderboard, LoadLeaderboard, LoadWeeklyLeaderboard, SetUserData,
+              StartMatchmaking, CancelMatchmaking, SendProgress, SendChat,
+              IRegisterMatchMakingEvents, RegisterToProgressEvent, RegisterToChatEvent,
+              RegisterToOpponentLeaveExternalService, LeaveMatchAndCloseSocket, ReportChatAbuse,
+              RegisterToBanEvent, ShouldForceUpdate, IGetAdminMessagesExternalService,
+              IGetShopExternalService, IGetTopOneOfWeeklyLeaderboard>()
+        .FromNewComponentOnRoot()
+        .Eager();
 }
 
 void GlobalInstaller::Install(engine::Runtime& runtime) {

@@ -98,13 +98,17 @@ bool TestRuntime::RunUntil(const std::function<bool()>& condition, int maxFrames
 }
 
 bool TestRuntime::RunUntilReal(const std::function<bool()>& condition,
-                               std::chrono::milliseconds limit, double dt) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+                               std::chrono::milliseconds limit) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + limit;
+    auto last = Clock::now();
     while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (Clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Step(dt);
+        const auto now = Clock::now();
+        Step(std::chrono::duration<double>(now - last).count());
+        last = now;
     }
     return true;
 }

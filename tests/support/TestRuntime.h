@@ -88,12 +88,12 @@ public:
     void Advance(double seconds, double dt = kFrame);
     // Steps until the condition holds; false when maxFrames ran out first.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600, double dt = kFrame);
-    // The same for work on other threads (the network): steps frames, sleeping
-    // a millisecond of real time between them, until the condition holds or the
-    // real-time limit passes.
+    // The same for work on other threads (the network): steps frames, each as
+    // long as the real time that passed since the last (a millisecond at
+    // least), so game time keeps pace with the wall, until the condition holds
+    // or the real-time limit passes.
     bool RunUntilReal(const std::function<bool()>& condition,
-                      std::chrono::milliseconds limit = std::chrono::seconds(10),
-                      double dt = kFrame);
+                      std::chrono::milliseconds limit = std::chrono::seconds(10));
 
     // ---- Input: each queues the event and steps one frame ----
     void PointerDown(Vec2 canvasPoint);

@@ -250,6 +250,47 @@ TEST(WebSocket, NothingIsDeliveredAfterTheHandleIsGone) {
     rt.StepFrames(5);
 }
 
+TEST(WebSocket, AHandlerMayDestroyItsOwnSocket) {
+    TestRuntime rt;
+    LoopbackServer server(Upgrade([](ServerSocket& socket) {
+        ReadText(socket);
+        socket.text(true);
+        socket.write(boost::asio::buffer(std::string("first")));
+        socket.write(boost::asio::buffer(std::string("second")));
+        ReadText(socket);
+    }));
+    for (const bool onMessage : {true, false}) {
+        std::unique_ptr<WebSocket> socket;
+        int calls = 0;
+        WebSocketRequest request;
+        request.url = server.Url("ws");
+        request.headers = {{"Authorization", "Bearer good"}};
+        // Destroys the socket from inside its own event, as leaving a match does,
+        // and then uses what it holds (enough to live on the heap).
+        const std::string tag(64, 'x');
+        const auto destroy = [&socket, &calls, tag](auto&&...) {
+            socket.reset();
+            calls += static_cast<int>(tag.size() / 64);
+        };
+        WebSocket::Events events;
+        if (onMessage) {
+            events.onMessage = destroy;
+        } else {
+            events.onMessage = [](std::string) {};
+            events.onClosed = destroy;
+        }
+        socket = NetOf(rt).OpenWebSocket(request, events);
+        Task<> opening = socket->WaitOpen(rt.scheduler());
+        ASSERT_TRUE(rt.RunUntilReal([&] { return opening.IsDone(); }));
+        socket->Send("go");
+        if (!onMessage)
+            socket->Close();
+        ASSERT_TRUE(rt.RunUntilReal([&] { return socket == nullptr; }));
+        rt.StepFrames(5);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 TEST(WebSocket, AnAddressThatIsNotAWebSocketFailsTheOpen) {
     TestRuntime rt;
     Client client(NetOf(rt), "http://127.0.0.1:1/ws?token=secret");

@@ -12,7 +12,8 @@ TEST(AppInfoTest, ReadsEveryField) {
         "version": "2.3.1", "applicationId": "com.example.game", "storeName": "store-b",
         "storePages": {"store-a": "https://a.example/app/", "store-b": "https://b.example/app/"},
         "developer": true,
-        "ads": {"applicationKey": "abc", "zones": {"rewarded": "0123"}}
+        "ads": {"applicationKey": "abc", "zones": {"rewarded": "0123"}},
+        "server": {"scheme": "https", "host": "play.example", "port": 443, "key": "k"}
     })",
                                         "test");
     EXPECT_EQ(info.version, "2.3.1");
@@ -23,6 +24,10 @@ TEST(AppInfoTest, ReadsEveryField) {
     EXPECT_TRUE(info.developer);
     EXPECT_EQ(info.adApplicationKey, "abc");
     EXPECT_EQ(info.adZones.at("rewarded"), "0123");
+    EXPECT_EQ(info.serverScheme, "https");
+    EXPECT_EQ(info.serverHost, "play.example");
+    EXPECT_EQ(info.serverPort, 443);
+    EXPECT_EQ(info.serverKey, "k");
 }
 
 TEST(AppInfoTest, OptionalFieldsDefaultAndDeveloperIsOff) {
@@ -54,6 +59,10 @@ TEST(AppInfoTest, BadSettingsFailWithAMessageNamingTheFault) {
          "unknown field 'ads.zone'"},
         {R"({"version": "1", "applicationId": "x", "ads": {"zones": []}})",
          "'ads.zones' must be an object"},
+        {R"({"version": "1", "applicationId": "x", "server": {"port": 70000}})",
+         "'server.port' must be a port number"},
+        {R"({"version": "1", "applicationId": "x", "server": {"address": "h"}})",
+         "unknown field 'server.address'"},
     };
     for (const auto& c : cases) {
         try {

@@ -41,6 +41,7 @@
 #include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/game_server/NakamaHandler.h"
 #include "game/meta/LuckySpinChances.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
@@ -146,6 +147,7 @@ const Row kRows[] = {
     {48, "MainThreadDispatcher", Kind::Root, true, &Request<MainThreadDispatcher>},
     {49, "OnlineGameRepository", Kind::New, false, &Request<OnlineGameRepository>},
     {52, "AddCommands", Kind::Root, true, &Request<AddCommands>},
+    {55, "NakamaHandler", Kind::Root, true, &Request<NakamaHandler>},
 };
 
 struct Installed : testing::CoreTestRuntime {
@@ -181,6 +183,29 @@ TEST(GlobalInstallerTest, EagerRowsAtStartLazyRowsAtTheirFirstRequest) {
     std::multiset<std::string> names;
     for (const engine::CreationRecord& record : core.container.CreationLog()) names.insert(record.type);
     for (const Row& row : kRows) EXPECT_EQ(names.count(row.implementation), 1u) << row.implementation;
+}
+
+template <class... Contracts>
+std::vector<const void*> Addresses(engine::Container& container) {
+    // Each contract, converted back to the handler, must be the handler itself.
+    return {
+        static_cast<const void*>(&dynamic_cast<NakamaHandler&>(container.Resolve<Contracts>()))...};
+}
+
+TEST(GlobalInstallerTest, OneGameServerClientStandsBehindAllTwentyThreeContracts) {
+    Installed core;
+    NakamaHandler& handler = core.container.Resolve<NakamaHandler>();
+    const std::vector<const void*> addresses =
+        Addresses<ServerConnectorExternalService, ServerDataWriter, ServerDataReader,
+                  SubmitScoreToLeaderboard, LoadLeaderboard, LoadWeeklyLeaderboard, SetUserData,
+                  StartMatchmaking, CancelMatchmaking, SendProgress, SendChat,
+                  IRegisterMatchMakingEvents, RegisterToProgressEvent, RegisterToChatEvent,
+                  RegisterToOpponentLeaveExternalService, LeaveMatchAndCloseSocket, ReportChatAbuse,
+                  RegisterToBanEvent, ShouldForceUpdate, IGetAdminMessagesExternalService,
+                  IGetShopExternalService, IGetTopOneOfWeeklyLeaderboard>(core.container);
+    EXPECT_EQ(addresses.size(), 22u);
+    for (const void* address : addresses)
+        EXPECT_EQ(address, &handler);
 }
 
 TEST(GlobalInstallerTest, InstallBuildsTheContainerBeforeTheFirstScene) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/tasks/Task.h"
+#include "game/core/server/LeaderboardRow.h"
+
+namespace game {
+
+// The weekly leaderboard's top rows, or nothing when the load failed.
+class LoadWeeklyLeaderboard {
+public:
+    virtual ~LoadWeeklyLeaderboard() = default;
+    virtual engine::Task<std::optional<std::vector<LeaderboardRow>>> Invoke() = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/tasks/Task.h"
+
+namespace game {
+
+// Writes a value (a JSON object) into the player's own storage object under
+// the key; errors propagate.
+class ServerDataWriter {
+public:
+    virtual ~ServerDataWriter() = default;
+    virtual engine::Task<> Invoke(std::string key, nlohmann::json value) = 0;
+};
+
+}  // namespace game

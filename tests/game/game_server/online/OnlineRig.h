@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "tests/game/game_server/HandlerRig.h"
+#include "tests/support/OnlineServer.h"
+
+namespace game::testing {
+
+// Online tests run against the real game server with the project's module;
+// without one they skip with one line.
+class Online : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_ = engine::testing::OnlineServer::FromEnvironment();
+        if (!server_)
+            GTEST_SKIP() << engine::testing::kNoOnlineServer;
+    }
+
+    // A new player (a device of its own) on the server, or on another port of it.
+    std::unique_ptr<HandlerRig> Player(std::optional<int> port = std::nullopt) {
+        auto rig =
+            std::make_unique<HandlerRig>(server_->host, port.value_or(server_->port), server_->key);
+        rig->handler.Scheme = server_->scheme;
+        return rig;
+    }
+
+    // Logs the player in; its session, which must exist.
+    static const ApiSession& LogIn(HandlerRig& rig) {
+        rig.Await(rig.Get<ServerConnectorExternalService>().Invoke());
+        EXPECT_NE(rig.handler.CurrentSession(), nullptr) << "the login failed";
+        static const ApiSession none;
+        return rig.handler.CurrentSession() != nullptr ? *rig.handler.CurrentSession() : none;
+    }
+
+    std::optional<engine::testing::OnlineServer> server_;
+};
+
+}  // namespace game::testing
