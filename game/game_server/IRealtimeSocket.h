@@ -14,6 +14,7 @@ namespace game {
 // its single member ({"cid":"3","match_join":{...}}). Requests carry a cid and
 // complete with the reply of that cid; messages without one are events,
 // handed to the handler of their name. Everything arrives on the main thread.
+// Whoever awaits a request holds the socket (its shared_ptr) until the reply.
 class IRealtimeSocket {
 public:
     using EventHandler = std::function<void(const nlohmann::json& body)>;
