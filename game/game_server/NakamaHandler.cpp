@@ -11,6 +11,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Guard.h"
+#include "engine/runtime/Ref.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "game/game_server/ApiErrors.h"
 #include "game/game_server/GameServerClient.h"
@@ -93,16 +94,18 @@ engine::Task<> NakamaHandler::DeviceLogin() {
         co_return;
     isConnecting = true;
     loginDone_ = engine::Completion<>();
-    // Clears the flag and ends the wait of CheckSession however the login ends.
+    // Clears the flag and ends the wait of CheckSession however the login ends,
+    // also when the runtime tears down, handler first, with the login under way.
     struct Done {
-        NakamaHandler& handler;
+        engine::Ref<NakamaHandler> handler;
         engine::Completion<> done;
         ~Done() {
-            handler.isConnecting = false;
+            if (NakamaHandler* alive = handler.Get())
+                alive->isConnecting = false;
             done.SetValue();
         }
     };
-    const Done done{*this, loginDone_};
+    const Done done{engine::Ref<NakamaHandler>(this), loginDone_};
 
     Client = clientFactory_(Settings());
     const std::shared_ptr<IGameServerClient> client = Client;

@@ -155,3 +155,19 @@ TEST(Session, TheKeyAndTheTokenNeverReachTheLog) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(Session, TheRuntimeMayGoWhileALoginIsUnderWay) {
+    // The runtime destroys its objects, the handler among them, before the
+    // tasks still waiting; the login's frame then goes without its handler.
+    testing::FakeServerRig fake;
+    fake.server.Stall("/v2/account/authenticate/device");
+    fake.rig.Get<ServerDataReader>().Invoke("data").Forget();
+    fake.rig.rt.StepFrames(3);
+    EXPECT_TRUE(fake.handler.isConnecting);
+}
+
+}  // namespace
+}  // namespace game
