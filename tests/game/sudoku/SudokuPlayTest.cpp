@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/runtime/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UserMessages.h"
@@ -222,10 +223,13 @@ TEST(SudokuRulesPlayTest, ReplayAfterADefeatStartsTheSameLevelAfresh) {
     const int solved = s.EmptyCells()[0];
     s.Guess(solved, s.Model().Answer(solved));
     s.Lose();
+    // The board of the lost game reads empty once the replay has torn it down;
+    // its address may well be reused by the new one.
+    const engine::Ref<ListCell> lost(s.board);
     s.TapDefeatButton("Replay");
     ASSERT_TRUE(s.test.RunUntil([&] {
         ListCell* board = s.game.Find<ListCell>();
-        return board != nullptr && board != s.board && board->IsLoaded();
+        return !lost && board != nullptr && board->IsLoaded();
     }));
     s.board = s.game.Find<ListCell>();
     s.test.Advance(0.15);
