@@ -14,6 +14,7 @@
 #include "game/core/ESceneNames.h"
 #include "game/core/GameMode.h"
 #include "game/core/OfflineGameMode.h"
+#include "game/core/Palette.h"
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/PopupKit.h"
 #include "game/persistence/QuorelContext.h"
@@ -45,13 +46,13 @@ void SplashScreen::Build(engine::Scene& scene) {
         .SetRaycastTarget(false);
     engine::Text& title = PopupKit::AddText(canvas, "Title", std::string(kTitle), kTitleCentre,
                                             kTitleSize, kTitleFontSize);
-    title.SetColor(PopupKit::kCream);
-    title.SetOutline(8, PopupKit::kInk);
+    title.SetColor(Palette::kCream);
+    title.SetOutline(8, Palette::kInk);
     title.SetWrap(false);
     engine::Text& line = PopupKit::AddText(canvas, "Line", std::string(kLine), kLineCentre,
                                            kLineSize, kLineFontSize);
-    line.SetColor(PopupKit::kCream);
-    line.SetOutline(4, PopupKit::kInk);
+    line.SetColor(Palette::kCream);
+    line.SetOutline(4, Palette::kInk);
     canvas.AddComponent<SplashScreen>();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ExchangeMechanism.h"
+#include "game/economy/ExchangeQuantity.h"
 #include "game/economy/UiSyncExchange.h"
 #include "game/front_end/PopupKit.h"
 
@@ -23,7 +24,6 @@ constexpr engine::Vec2 kExchangePosition{0, -290};
 constexpr engine::Vec2 kExchangeSize{420, 140};
 constexpr float kQuantityFontSize = 96;
 constexpr std::string_view kTitle = "تبدیل پیوژ به الماس";
-constexpr std::string_view kCaption = "هر الماس 270 پیوژ";
 constexpr std::string_view kExchangeLabel = "تبدیل";
 
 void OnClick(engine::Button& button, void (ExchangeMechanism::*action)()) {
@@ -38,7 +38,9 @@ void OnClick(engine::Button& button, void (ExchangeMechanism::*action)()) {
 PopupKeyExchange& PopupKeyExchange::Build(engine::GameObject& parent) {
     auto& popup = PopupKit::MakePopup<PopupKeyExchange>(parent, "PopupKeyExchange");
     engine::GameObject& hull = PopupKit::BuildFrame(popup, kHullSize, true, std::string(kTitle));
-    PopupKit::AddText(hull, "Caption", std::string(kCaption), kCaptionPosition, kCaptionSize);
+    PopupKit::AddText(hull, "Caption",
+                      "هر الماس " + std::to_string(ExchangeQuantity::ExchangeRate) + " پیوژ",
+                      kCaptionPosition, kCaptionSize);
 
     engine::Text& quantity = PopupKit::AddText(hull, "Quantity", "", kQuantityPosition,
                                                kQuantitySize, kQuantityFontSize);

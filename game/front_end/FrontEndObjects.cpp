@@ -3,6 +3,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/core/Palette.h"
 #include "game/front_end/FadingEffect.h"
 #include "game/front_end/LogicFreePopups.h"
 #include "game/front_end/PleaseWaitOverlay.h"
@@ -22,7 +23,7 @@ void BuildFader(engine::GameObject& root) {
     engine::GameObject& canvas = PopupKit::CanvasUnder(root, "Fader", PopupKit::kFaderCanvasOrder);
     canvas.AddComponent<ScreenFader>();
     engine::GameObject& cover = PopupKit::AddRect(canvas, "Cover", {0, 0}, PopupKit::kScreen);
-    cover.AddComponent<engine::Image>().SetColor(PopupKit::kShade);
+    cover.AddComponent<engine::Image>().SetColor(Palette::kShade);
     auto& group = cover.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0);
     group.SetBlocksRaycasts(false);

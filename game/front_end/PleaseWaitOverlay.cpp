@@ -7,6 +7,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Palette.h"
 #include "game/front_end/PopupKit.h"
 
 namespace game {
@@ -25,14 +26,14 @@ PleaseWaitOverlay& PleaseWaitOverlay::Build(engine::GameObject& parent) {
 
     engine::GameObject& cover = PopupKit::AddRect(object, "Overlay", {0, 0}, PopupKit::kScreen);
     cover.SetActive(false);
-    engine::Color shade = PopupKit::kShade;
+    engine::Color shade = Palette::kShade;
     shade.a = 0.7f;
     cover.AddComponent<engine::Image>().SetColor(shade);  // takes every press while shown
     engine::Image& box = PopupKit::AddImage(cover, "Box", "ToastBackground", {0, 0}, kBox);
     engine::Text& text =
         PopupKit::AddText(box.GetGameObject(), "Message", std::string(kDefaultMessage), {0, 0},
                           {kBox.x - 80, kBox.y - 40});
-    text.SetColor(PopupKit::kCream);
+    text.SetColor(Palette::kCream);
     component.msg = &text;
     component.overlay = &cover;
     return component;

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Palette.h"
 #include "game/core/Paths.h"
 #include "game/front_end/PopupKit.h"
 
@@ -33,8 +34,8 @@ engine::GameObject& BuildPopupFriend(engine::GameObject& parent) {
         PopupKit::AddImage(hull, "Header", "PopupHeader", {0, kWindow.y / 2}, {720, 150});
     engine::Text& title = PopupKit::AddText(header.GetGameObject(), "Title", std::string(kTitle),
                                             {0, 8}, {620, 150}, 54);
-    title.SetColor(PopupKit::kCream);
-    title.SetOutline(4, PopupKit::kInk);
+    title.SetColor(Palette::kCream);
+    title.SetOutline(4, Palette::kInk);
     PopupKit::AddImage(hull, "Icon", "Friends", {0, 150}, {240, 240}).SetPreserveAspect(true);
     PopupKit::AddText(hull, "Message", std::string(kMessage), {0, -150}, {kWindow.x - 160, 300});
     engine::Button& close = PopupKit::AddCloseButton(hull);

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Palette.h"
 #include "game/front_end/BasePopup.h"
 
 namespace game {
@@ -70,7 +71,7 @@ engine::Text& PopupKit::AddText(engine::GameObject& parent, std::string name, st
     auto& label = object.AddComponent<engine::Text>();
     label.SetText(std::move(text));
     label.SetFontSize(fontSize);
-    label.SetColor(kInk);
+    label.SetColor(Palette::kInk);
     label.SetAlignment(engine::TextAlignment::Center);
     label.SetWrap(true);
     label.SetRaycastTarget(false);
@@ -86,8 +87,8 @@ engine::Button& PopupKit::AddTextButton(engine::GameObject& parent, std::string 
     // The label sits on the face, above the frame's lower lip.
     engine::Text& text = AddText(frame.GetGameObject(), "Label", std::move(label),
                                  {0, size.y * 0.04f}, {size.x - 40, size.y}, kButtonLabelSize);
-    text.SetColor(kCream);
-    text.SetOutline(4, kInk);
+    text.SetColor(Palette::kCream);
+    text.SetOutline(4, Palette::kInk);
     text.SetWrap(false);
     return button;
 }
@@ -108,7 +109,7 @@ engine::GameObject& PopupKit::BuildFrame(BasePopup& popup, engine::Vec2 hullSize
 
     engine::GameObject& overlayObject = AddRect(root, "Overlay", {0, 0}, kScreen);
     auto& overlay = overlayObject.AddComponent<engine::Image>();
-    engine::Color shade = kShade;
+    engine::Color shade = Palette::kShade;
     shade.a = 0;
     overlay.SetColor(shade);  // catches every press behind the window
 
@@ -121,8 +122,8 @@ engine::GameObject& PopupKit::BuildFrame(BasePopup& popup, engine::Vec2 hullSize
         engine::Text& text =
             AddText(header.GetGameObject(), "Title", std::move(title), {0, 8},
                     {header.GetTransform().Size().x - 100, kHeaderHeight}, kTitleSize);
-        text.SetColor(kCream);
-        text.SetOutline(4, kInk);
+        text.SetColor(Palette::kCream);
+        text.SetOutline(4, Palette::kInk);
         text.SetWrap(false);
     }
     popup.hull = &hull;

@@ -30,9 +30,6 @@ struct PopupKit {
     static constexpr int kOverlayCanvasOrder = 200;
     static constexpr int kFaderCanvasOrder = 300;
 
-    static constexpr engine::Color kInk = engine::Color::Hex(0x5A3A2A);
-    static constexpr engine::Color kCream = engine::Color::Hex(0xFFF3DC);
-    static constexpr engine::Color kShade = engine::Color::Hex(0x1E120C);
     static constexpr float kBodySize = 46;
     static constexpr float kButtonLabelSize = 48;
 

@@ -21,6 +21,7 @@
 #include "game/core/AddressableLables.h"
 #include "game/core/ESceneNames.h"
 #include "game/core/OfflineGameMode.h"
+#include "game/core/Palette.h"
 #include "game/economy/WalletWidgets.h"
 #include "game/front_end/PopupKit.h"
 #include "game/front_end/SceneCanvas.h"
@@ -168,7 +169,7 @@ engine::GameObject& BuildTile(engine::GameObject& parent, const std::string& key
             PopupKit::AddText(numbers, "Number" + std::to_string(i + 1), "", ToWorld(art.levels[i]),
                               Vec2{kLevelPixels, kLevelPixels} / kPpu, kNumberFontSize / kPpu);
         number.SetWrap(false);
-        number.SetColor(PopupKit::kInk);
+        number.SetColor(Palette::kInk);
         number.GetGameObject().SetActive(false);
         levelController._rtlTextMesh = &number;
         controller.levelControllers[i] = &levelController;
@@ -199,16 +200,16 @@ void BuildBar(engine::Scene& scene) {
     coins.GetTransform().SetLocalPosition(kCoinTextCentre);
     engine::Text& coinText =
         PopupKit::AddText(coins.GetGameObject(), "Text", "", {}, {180, 90}, 54);
-    coinText.SetColor(PopupKit::kCream);
-    coinText.SetOutline(4, PopupKit::kInk);
+    coinText.SetColor(Palette::kCream);
+    coinText.SetOutline(4, Palette::kInk);
     coinText.SetWrap(false);
     coins._text = &coinText;
 
     const bool sudoku = OfflineGameMode::Ins().GameMode == EOfflineGameMode::Sudoku;
     engine::Text& title = PopupKit::AddText(canvas, "Title", sudoku ? "سودوکو" : "جدول کلمات",
                                             kTitleCentre, {360, 110}, 58);
-    title.SetColor(PopupKit::kCream);
-    title.SetOutline(4, PopupKit::kInk);
+    title.SetColor(Palette::kCream);
+    title.SetOutline(4, Palette::kInk);
     title.SetWrap(false);
     title.GetGameObject().AddComponent<UiSyncSeasonPageNum>().text = &title;
 }

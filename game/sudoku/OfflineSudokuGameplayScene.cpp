@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ESceneNames.h"
+#include "game/core/Palette.h"
+#include "game/core/PersianNumbers.h"
 #include "game/economy/PopupShop.h"
 #include "game/economy/WalletWidgets.h"
 #include "game/front_end/LogicFreePopups.h"
@@ -33,6 +35,7 @@
 #include "game/sudoku/SudokuCell.h"
 #include "game/sudoku/SudokuColors.h"
 #include "game/sudoku/SudokuLayout.h"
+#include "game/sudoku/SudokuRules.h"
 #include "game/sudoku/Timer.h"
 #include "game/sudoku/WrongGuessCounter.h"
 #include "game/word_game/OfflineLevelLayout.h"
@@ -63,8 +66,8 @@ engine::Text& AddOutlinedText(engine::GameObject& parent, std::string name, std:
                               Vec2 position, Vec2 size, float fontSize) {
     engine::Text& label =
         PopupKit::AddText(parent, std::move(name), std::move(text), position, size, fontSize);
-    label.SetColor(PopupKit::kCream);
-    label.SetOutline(4, PopupKit::kInk);
+    label.SetColor(Palette::kCream);
+    label.SetOutline(4, Palette::kInk);
     label.SetWrap(false);
     label.SetRaycastTarget(false);
     return label;
@@ -187,7 +190,7 @@ void BuildDefeatPopup(engine::GameObject& popups, WrongGuessCounter& counter) {
     popup.wrongGuessCounter = &counter;
 
     engine::GameObject& overlay = PopupKit::AddRect(root, "Overlay", {}, PopupKit::kScreen);
-    engine::Color shade = PopupKit::kShade;
+    engine::Color shade = Palette::kShade;
     shade.a = 0.85f;
     overlay.AddComponent<engine::Image>().SetColor(shade);  // takes every press behind it
 
@@ -195,13 +198,16 @@ void BuildDefeatPopup(engine::GameObject& popups, WrongGuessCounter& counter) {
     engine::GameObject& hull = panel.GetGameObject();
     PopupKit::AddImage(hull, "Header", "PopupHeader", {0, kDefeatHullSize.y / 2}, {640, 170});
     AddOutlinedText(hull, "Heading", "باختید!", {0, kDefeatHullSize.y / 2 + 6}, {600, 150}, 56);
-    PopupKit::AddText(hull, "Message", "پنج بار اشتباه زدید. دوباره تلاش کنید یا ادامه دهید.",
+    PopupKit::AddText(hull, "Message",
+                      std::string(PersianNumbers::Word(SudokuRules::MAX_ALLOWED_WRONG_ANSWERS)) +
+                          " بار اشتباه زدید. دوباره تلاش کنید یا ادامه دهید.",
                       {0, 280}, {760, 200});
 
     popup.replayButton = &PopupKit::AddTextButton(hull, "Replay", "SquareBlue", "از اول", {0, 60},
                                                   kDefeatButtonSize);
-    PopupKit::AddTextButton(hull, "ContinueByZub", "SquareGreen", "ادامه با 100 پیوژ", {0, -130},
-                            kDefeatButtonSize)
+    PopupKit::AddTextButton(hull, "ContinueByZub", "SquareGreen",
+                            "ادامه با " + std::to_string(SudokuRules::CONTINUE_PRICE) + " پیوژ",
+                            {0, -130}, kDefeatButtonSize)
         .GetGameObject()
         .AddComponent<BtnContinueSudokuByZub>();
     engine::Button& ad = PopupKit::AddTextButton(
@@ -269,15 +275,13 @@ void OfflineSudokuGameplayScene::RegisterTemplates(engine::TemplateRegistry& reg
             {"حالا عدد آن خانه را از این صفحه کلید بزنید.",
              {0, (L::kPadUpperRow + L::kPadLowerRow) / 2},
              {0, 330}},
-            {"هر حدس اشتباه یک چراغ را روشن می‌کند. با پنج "
-             "اشتباه "
-             "مرحله "
-             "را "
-             "می‌بازید.",
+            {"هر حدس اشتباه یک چراغ را روشن می‌کند. با " +
+                 std::string(PersianNumbers::Word(SudokuRules::MAX_ALLOWED_WRONG_ANSWERS)) +
+                 " اشتباه مرحله را می‌بازید.",
              L::kLampsCentre,
              {0, 380}},
-            {"اگر گیر کردید، راهنما با ۲۰ پیوژ یک خانه را پر "
-             "می‌کند.",
+            {"اگر گیر کردید، راهنما با " + PersianNumbers::Digits(SudokuRules::HINT_PRICE) +
+                 " پیوژ یک خانه را پر می‌کند.",
              L::kHintCentre,
              {0, -300}},
         });

@@ -7,6 +7,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
+#include "game/sudoku/SudokuRules.h"
 
 namespace engine {
 class Image;
@@ -27,7 +28,7 @@ class ZubManager;
 // after which the player may continue for the main currency or by an ad.
 class WrongGuessCounter : public engine::Component, public engine::Injectable {
 public:
-    static constexpr int MAX_ALLOWED_WRONG_ANSWERS = 5;
+    static constexpr int MAX_ALLOWED_WRONG_ANSWERS = SudokuRules::MAX_ALLOWED_WRONG_ANSWERS;
     static constexpr double kLoadDelaySeconds = 0.1;
 
     // Scene data: one lamp per allowed wrong guess, and the lit lamp's sprite.

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Configs.h"
 #include "game/core/ESceneNames.h"
+#include "game/core/Palette.h"
 #include "game/economy/PopupShop.h"
 #include "game/economy/WalletWidgets.h"
 #include "game/front_end/LogicFreePopups.h"
@@ -118,7 +119,7 @@ void BuildCurrency(engine::GameObject& canvas) {
     engine::GameObject& currency =
         PopupKit::AddRect(canvas, "Currency", kCurrencyCentre, kCurrencySize);
     auto& pill = currency.AddComponent<engine::Image>();
-    pill.SetColor(WordGameLook::kCream);
+    pill.SetColor(Palette::kCream);
     pill.SetCornerRadius(0.5f * kCurrencySize.y);
     pill.SetRaycastTarget(false);
     PopupKit::AddImage(currency, "Coin", "Coin", kCoinCentre, kCoinSize);

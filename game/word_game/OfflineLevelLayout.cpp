@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Palette.h"
 #include "game/core/SquirrelAnimationStates.h"
 #include "game/front_end/PopupKit.h"
 #include "game/word_game/Compliment.h"
@@ -28,7 +29,6 @@ namespace game {
 namespace {
 
 using States = SQUIRREL_ANIMATION_STATES;
-constexpr float kPi = 3.14159265f;
 
 // How a pose moves while its state plays.
 enum class Motion { Still, Breathe, Bounce, Shake, Tremble, Turn };
@@ -67,7 +67,7 @@ struct Placement {
 };
 
 Placement Place(Motion motion, float time, float length) {
-    const float phase = 2 * kPi * time / length;
+    const float phase = 2 * engine::kPi * time / length;
     switch (motion) {
         case Motion::Still:
             return {};
@@ -95,7 +95,7 @@ InfoBox& OfflineLevelLayout::BuildInfoBox(engine::GameObject& parent, engine::Ve
     engine::Image& background =
         PopupKit::AddImage(root, "Background", "ToastBackground", {0, 0}, kToastSize);
     engine::Text& text = PopupKit::AddText(root, "Text", "", {0, 4}, kToastSize, kToastTextSize);
-    text.SetColor(PopupKit::kCream);
+    text.SetColor(Palette::kCream);
     text.SetWrap(false);
     auto& infoBox = root.AddComponent<InfoBox>();
     infoBox._textMeshPro = engine::Ref<engine::Text>(text);
@@ -120,8 +120,8 @@ Compliment& OfflineLevelLayout::BuildCompliment(engine::GameObject& parent, engi
         PopupKit::AddImage(ribbonObject, "Star", "RibbonStar", {0, 120}, {120, 120});
     engine::Text& word =
         PopupKit::AddText(ribbonObject, "Text", "", {0, 18}, {440, 120}, kRibbonTextSize);
-    word.SetColor(PopupKit::kCream);
-    word.SetOutline(5, PopupKit::kInk);
+    word.SetColor(Palette::kCream);
+    word.SetOutline(5, Palette::kInk);
     word.SetWrap(false);
 
     auto& assets = holder.AddComponent<ComplimentAssets>();
@@ -141,7 +141,7 @@ Compliment& OfflineLevelLayout::BuildCompliment(engine::GameObject& parent, engi
             return;
         float scale = 1;
         if (time < 0.25f)
-            scale = 0.4f + 0.6f * std::sin(time / 0.25f * kPi / 2) * 1.1f;
+            scale = 0.4f + 0.6f * std::sin(time / 0.25f * engine::kPi / 2) * 1.1f;
         else if (time > kRibbonSeconds - 0.25f)
             scale = std::max(0.0f, (kRibbonSeconds - time) / 0.25f);
         target->GetTransform().SetLocalScale(scale);
@@ -238,8 +238,8 @@ UiSyncOfflineTitle& OfflineLevelLayout::BuildTitle(engine::GameObject& parent,
     engine::Text& text = PopupKit::AddText(parent, "Title", "", position, {700, 100}, kTitleSize);
     text.SetWrap(false);
     // Cream outlined in ink reads on the trees behind it.
-    text.SetColor(PopupKit::kCream);
-    text.SetOutline(5, PopupKit::kInk);
+    text.SetColor(Palette::kCream);
+    text.SetOutline(5, Palette::kInk);
     auto& title = text.GetGameObject().AddComponent<UiSyncOfflineTitle>();
     title.title = engine::Ref<engine::Text>(text);
     return title;

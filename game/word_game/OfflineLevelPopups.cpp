@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/Configs.h"
+#include "game/core/Palette.h"
 #include "game/front_end/PopupKit.h"
 #include "game/word_game/BtnGetExtraWordPrize.h"
 #include "game/word_game/BtnNextLevel.h"
@@ -24,7 +26,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kPi = 3.14159265f;
 constexpr Vec2 kIconSize{90, 90};
 constexpr float kPrizeTextSize = 58;
 constexpr float kHeadingSize = 64;
@@ -48,7 +49,7 @@ PopupOfflineVictory& OfflineLevelPopups::BuildVictoryPopup(engine::GameObject& p
     root.GetTransform().SetSize(PopupKit::kScreen);
 
     engine::GameObject& overlay = PopupKit::AddRect(root, "Overlay", {}, PopupKit::kScreen);
-    engine::Color shade = PopupKit::kShade;
+    engine::Color shade = Palette::kShade;
     shade.a = 0.85f;
     overlay.AddComponent<engine::Image>().SetColor(shade);  // takes every press behind it
 
@@ -58,8 +59,8 @@ PopupOfflineVictory& OfflineLevelPopups::BuildVictoryPopup(engine::GameObject& p
     PopupKit::AddImage(hull, "Header", "PopupHeader", {0, kVictoryHullSize.y / 2}, {640, 170});
     engine::Text& heading = PopupKit::AddText(hull, "Heading", "آفرین! مرحله تمام شد",
                                               {0, kVictoryHullSize.y / 2 + 6}, {600, 150}, 52);
-    heading.SetColor(PopupKit::kCream);
-    heading.SetOutline(4, PopupKit::kInk);
+    heading.SetColor(Palette::kCream);
+    heading.SetOutline(4, Palette::kInk);
     heading.SetWrap(false);
     PopupKit::AddImage(hull, "Star", "Star", {0, 270}, {220, 220});
 
@@ -67,8 +68,10 @@ PopupOfflineVictory& OfflineLevelPopups::BuildVictoryPopup(engine::GameObject& p
     auto& prize = view.AddComponent<OfflineVictoryPrize>();
 
     engine::GameObject& prizes = PopupKit::AddRect(view, "Prizes", {}, {800, 420});
-    AddAmount(prizes, "Zub", "Coin", "8 پیوژ", 60);
-    AddAmount(prizes, "Xp", "XpStar", "10 امتیاز", -70);
+    AddAmount(prizes, "Zub", "Coin", std::to_string(Configs::OFFLINE_LEVEL_GOLD_PRIZE) + " پیوژ",
+              60);
+    AddAmount(prizes, "Xp", "XpStar", std::to_string(Configs::OFFLINE_LEVEL_XP_PRIZE) + " امتیاز",
+              -70);
 
     engine::GameObject& season = PopupKit::AddRect(view, "CompletePrizes", {}, {800, 420});
     engine::Text& seasonTitle =
@@ -152,7 +155,7 @@ void OfflineLevelPopups::MakeExtraWordIcon(engine::GameObject& icon) {
         if (!target)
             return;
         const float t = time / kIconJumpSeconds;
-        const float hop = std::sin(t * kPi);
+        const float hop = std::sin(t * engine::kPi);
         target->GetTransform().SetLocalPosition({rest.x, rest.y + 40 * hop});
         target->GetTransform().SetLocalScale({1 + 0.08f * (1 - hop), 1 - 0.06f * (1 - hop)});
     };

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Palette.h"
 #include "game/front_end/PopupKit.h"
 #include "game/word_game/Cell.h"
 #include "game/word_game/Entities.h"
@@ -34,7 +35,7 @@ engine::Image& AddSpriteImage(engine::GameObject& object, const engine::Sprite& 
 engine::Text& AddLetterText(engine::GameObject& object, float fontSize) {
     auto& text = object.AddComponent<engine::Text>();
     text.SetFontSize(fontSize);
-    text.SetColor(WordGameLook::kInk);
+    text.SetColor(Palette::kInk);
     text.SetAlignment(engine::TextAlignment::Center);
     text.SetWrap(false);
     text.SetRaycastTarget(false);
@@ -129,11 +130,11 @@ TextPreview& WordGameTemplates::AddPreview(engine::GameObject& canvas, engine::V
     component.textRT = engine::Ref<engine::GameObject>(text.GetGameObject());
     component.textMeshPro = engine::Ref<engine::Text>(text);
     component.extraWordIcon = engine::Ref<engine::GameObject>(extraWordIcon);
-    component.defaultColor = WordGameLook::kCream;
-    component.answerColor = WordGameLook::kLeaf;
-    component.validColor = WordGameLook::kSky;
-    component.wrongColor = WordGameLook::kBerry;
-    component.existColor = WordGameLook::kGold;
+    component.defaultColor = Palette::kCream;
+    component.answerColor = Palette::kLeaf;
+    component.validColor = Palette::kSky;
+    component.wrongColor = Palette::kBerry;
+    component.existColor = Palette::kGold;
     return component;
 }
 

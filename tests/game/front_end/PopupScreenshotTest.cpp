@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ImgAssetName.h"
+#include "game/core/Palette.h"
 #include "game/core/UserMessages.h"
 #include "game/front_end/PopupKit.h"
 #include "tests/engine/render/PixelProbe.h"
@@ -28,8 +29,8 @@ void BuildBackdrop(engine::Scene& scene) {
     canvas.AddComponent<engine::Canvas>();
     PopupKit::AddImage(canvas, "Background", "BgMenu", {0, 0}, PopupKit::kScreen, {"Background"});
     engine::Text& title = PopupKit::AddText(canvas, "Title", "پیوژ", {0, 700}, {900, 200}, 120);
-    title.SetColor(PopupKit::kCream);
-    title.SetOutline(6, PopupKit::kInk);
+    title.SetColor(Palette::kCream);
+    title.SetOutline(6, Palette::kInk);
     PopupKit::AddTextButton(canvas, "Play", "SquareGreen", "بازی", {0, -500}, {480, 192});
 }
 
