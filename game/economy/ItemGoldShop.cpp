@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AddressableLables.h"
+#include "game/core/Palette.h"
 #include "game/core/VexaAddressables.h"
 #include "game/front_end/PopupKit.h"
 
@@ -46,8 +47,8 @@ engine::GameObject& ItemGoldShop::BuildTemplate(engine::GameObject& parent) {
                                             kTagSize, {"Ui", "Btn"});
     engine::Text& price = PopupKit::AddText(tag.GetGameObject(), "Price", "", kPricePosition,
                                             kPriceSize, kPriceFontSize);
-    price.SetColor(PopupKit::kCream);
-    price.SetOutline(3, PopupKit::kInk);
+    price.SetColor(Palette::kCream);
+    price.SetOutline(3, Palette::kInk);
     price.SetWrap(false);
     item.price = &price;
     object.SetActive(false);

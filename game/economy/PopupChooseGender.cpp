@@ -9,6 +9,7 @@
 #include "game/core/AddressableLables.h"
 #include "game/core/Observer/VexaObserver.h"
 #include "game/core/ObserverKey.h"
+#include "game/core/Palette.h"
 #include "game/economy/AvatarRepository.h"
 #include "game/front_end/PopupKit.h"
 
@@ -42,8 +43,8 @@ engine::Button& AddChoice(engine::GameObject& hull, std::string name, std::strin
         {std::string(AddressableLables::UI), std::string(AddressableLables::Button)});
     engine::Text& text = PopupKit::AddText(plate.GetGameObject(), "Label", std::move(label), {0, 6},
                                            kLabelSize, kLabelFontSize);
-    text.SetColor(PopupKit::kCream);
-    text.SetOutline(4, PopupKit::kInk);
+    text.SetColor(Palette::kCream);
+    text.SetOutline(4, Palette::kInk);
     return object.AddComponent<engine::Button>();
 }
 

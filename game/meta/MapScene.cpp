@@ -62,7 +62,7 @@ constexpr int kTreeOrder = 1;
 constexpr int kLevelOrder = 2;
 constexpr int kLockOrder = 3;
 
-constexpr engine::Color kMapGreen = engine::Color::Hex(0x79B655);
+constexpr engine::Color kMapGreen = Palette::kLeaf;
 // The corners, clear of the levels near the tiles' middle.
 constexpr Vec2 kCoinCentre{-470, 880};
 constexpr Vec2 kCoinTextCentre{-340, 880};

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Palette.h"
 #include "game/front_end/PopupKit.h"
 #include "game/meta/LuckySpinButtonRotator.h"
 #include "game/meta/LuckySpinLoader.h"
@@ -30,9 +31,8 @@ constexpr engine::Vec2 kOverlaySize{900, 1380};
 constexpr float kOverlayAlpha = 0.45f;
 // One colour per sector of the shipped list, neighbours apart.
 const std::vector<engine::Color> kSectorColors = {
-    engine::Color::Hex(0xF7C548), engine::Color::Hex(0xD8524E), engine::Color::Hex(0x79B655),
-    engine::Color::Hex(0x5AAFD9), engine::Color::Hex(0xE8843C), engine::Color::Hex(0x2E6B50),
-    engine::Color::Hex(0xFFF3DC), engine::Color::Hex(0xB9773E),
+    Palette::kSun,   Palette::kBerry,  Palette::kLeaf,  Palette::kSky,
+    Palette::kEmber, Palette::kForest, Palette::kCream, Palette::kAcorn,
 };
 
 // One sector: a disc the wheel's size, filled radially by the loader.
@@ -51,8 +51,8 @@ engine::GameObject& BuildGiftIcon(engine::GameObject& parent) {
     engine::Text& value =
         PopupKit::AddText(icon, "Value", "", {0, -42}, {kIconSize.x, 60}, kValueFontSize);
     value.SetWrap(false);
-    value.SetColor(PopupKit::kCream);
-    value.SetOutline(4, PopupKit::kInk);
+    value.SetColor(Palette::kCream);
+    value.SetOutline(4, Palette::kInk);
     icon.SetActive(false);
     return icon;
 }
@@ -93,7 +93,7 @@ PopupLuckySpin& PopupLuckySpin::Build(engine::GameObject& parent) {
 
     // Until the wheel is built, and after each prize, nothing on it can be pressed.
     engine::GameObject& cover = PopupKit::AddRect(hull, "Overlay", kOverlayPosition, kOverlaySize);
-    engine::Color shade = PopupKit::kShade;
+    engine::Color shade = Palette::kShade;
     shade.a = kOverlayAlpha;
     auto& coverImage = cover.AddComponent<engine::Image>();
     coverImage.SetColor(shade);

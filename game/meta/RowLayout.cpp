@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/Palette.h"
 #include "game/front_end/PopupKit.h"
 
 namespace game {
@@ -24,8 +25,8 @@ engine::Text& RowLayout::AddLabel(engine::GameObject& parent, const char* name,
                                   engine::Vec2 position, engine::Vec2 size, float fontSize) {
     engine::Text& text = PopupKit::AddText(parent, name, "", position, size, fontSize);
     text.SetWrap(false);
-    text.SetColor(PopupKit::kCream);
-    text.SetOutline(4, PopupKit::kInk);
+    text.SetColor(Palette::kCream);
+    text.SetOutline(4, Palette::kInk);
     return text;
 }
 

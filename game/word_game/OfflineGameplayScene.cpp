@@ -132,7 +132,7 @@ void BuildCurrency(engine::GameObject& canvas) {
 void BuildHintPrice(engine::GameObject& hint) {
     engine::GameObject& tag = PopupKit::AddRect(hint, "Price", kPriceTagCentre, kPriceTagSize);
     auto& pill = tag.AddComponent<engine::Image>();
-    pill.SetColor(WordGameLook::kCream);
+    pill.SetColor(Palette::kCream);
     pill.SetCornerRadius(0.5f * kPriceTagSize.y);
     pill.SetRaycastTarget(false);
     PopupKit::AddImage(tag, "Coin", "Coin", kPriceCoinCentre, kPriceCoinSize);

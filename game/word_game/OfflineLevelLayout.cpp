@@ -225,7 +225,7 @@ SquirrelAnimationAI& OfflineLevelLayout::BuildSquirrel(engine::GameObject& paren
     puff.gravity = 30;
     puff.startSize = 60;
     puff.endSize = 20;
-    puff.startColor = engine::Color::Hex(0xA8CB84);
+    puff.startColor = Palette::kLightLeaf;
     puff.endColor = {0.66f, 0.8f, 0.52f, 0};
     particle.SetSettings(puff);
     animation.SetFartParticle(particle);

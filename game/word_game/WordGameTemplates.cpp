@@ -131,7 +131,7 @@ TextPreview& WordGameTemplates::AddPreview(engine::GameObject& canvas, engine::V
     component.textMeshPro = engine::Ref<engine::Text>(text);
     component.extraWordIcon = engine::Ref<engine::GameObject>(extraWordIcon);
     component.defaultColor = Palette::kCream;
-    component.answerColor = Palette::kLeaf;
+    component.answerColor = Palette::kLightLeaf;
     component.validColor = Palette::kSky;
     component.wrongColor = Palette::kBerry;
     component.existColor = Palette::kGold;
