@@ -22,15 +22,25 @@
 #include "engine/text/TextRenderer.h"
 #include "game/core/GameMode.h"
 #include "game/core/GameRuntime.h"
+#include "game/core/IMessagePopup.h"
 #include "game/economy/GemManager.h"
 #include "game/economy/LevelOrderNumber.h"
 #include "game/economy/PrizeQueue.h"
 #include "game/economy/PrizeRepository.h"
+#include "game/economy/RateUsHistory.h"
+#include "game/economy/VexaAd.h"
 #include "game/economy/ZubManager.h"
+#include "game/front_end/CSceneManager.h"
+#include "game/front_end/FrontEndObjects.h"
+#include "game/front_end/LogicFreePopups.h"
+#include "game/front_end/PopupConfirm.h"
+#include "game/front_end/PopupMessage.h"
+#include "game/front_end/ScreenFader.h"
 #include "game/front_end/VexaSfx.h"
 #include "game/persistence/DatabaseBindings.h"
 #include "game/persistence/ExtraWordRepository.h"
 #include "game/persistence/OfflineWordGameRepository.h"
+#include "game/word_game/BannerAdShower.h"
 #include "game/word_game/OfflineGameplayScene.h"
 #include "game/word_game/OfflineLevelLoader.h"
 #include "game/word_game/Pan.h"
@@ -62,8 +72,19 @@ struct Gameplay {
         options.audio = false;
         options.simulatedDevice = true;
         options.defaultFont = {"fonts/NotoSansArabic-Regular.ttf", {"fonts/NotoSans-Regular.ttf"}};
+        // What the scene's components require of the application-wide container,
+        // bound as the game binds it.
         options.projectInstaller = [](engine::Container& c) {
+            game::BuildFrontEndObjects(c.Root());
+            c.Bind<game::PopupMessage, game::IMessagePopup>().FromComponentInHierarchy();
+            c.Bind<game::ScreenFader>().FromComponentInHierarchy();
+            c.Bind<game::CSceneManager>().FromNewComponentOnRoot();
+            c.Bind<game::PopupConfirm>().FromComponentInHierarchy();
+            c.Bind<game::PopupRateUs>().FromComponentInHierarchy();
             game::BindDatabaseServices(c);
+            c.Bind<game::RateUsHistory>().FromNewComponentOnRoot().Eager();
+            c.Bind<game::VexaAd>().FromNewComponentOnRoot().Eager();
+            c.Bind<game::BannerAdShower>().FromNewComponentOnRoot().Eager();
             c.Bind<game::OfflineWordGameRepository>().FromNew().Eager();
             c.Bind<game::FileRepository::ExtraWordRepository>().FromNewComponentOnRoot().Eager();
             c.Bind<game::LevelOrderNumber>().FromNewComponentOnRoot().Eager();
