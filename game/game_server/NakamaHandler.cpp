@@ -162,9 +162,30 @@ engine::Task<> NakamaHandler::RealtimeConnect() {
     for (int i = 0; i < kSessionWaits && CurrentSession() == nullptr; ++i)
         co_await scheduler_->Delay(kSocketSessionWaitSeconds, engine::TimeBase::Real);
     ApiSession session = RequireSession();
+    // The socket goes with this handler, but a task may still hold it when
+    // the handler goes: its events look the handler up first.
+    const engine::Ref<NakamaHandler> self(this);
+    socket->On("matchmaker_matched", [self](const nlohmann::json& body) {
+        if (NakamaHandler* handler = self.Get())
+            handler->OnMatchmakerMatched(body);
+    });
+    socket->On("match_presence_event", [self](const nlohmann::json& body) {
+        if (NakamaHandler* handler = self.Get())
+            handler->OnMatchPresence(body);
+    });
+    socket->On("match_data", [self](const nlohmann::json& body) {
+        if (NakamaHandler* handler = self.Get())
+            handler->OnMatchStateReceived(body);
+    });
     auto connect = socket->Connect(std::move(session), true, kSocketConnectTimeoutSeconds, "en");
     co_await std::move(connect);
-    socket->OnClosed([this] { LeaveMatchAndClose().Forget(); });
+    // Only while it is the handler's socket: one left already closes on its own.
+    const std::weak_ptr<IRealtimeSocket> closing = socket;
+    socket->OnClosed([self, closing] {
+        NakamaHandler* handler = self.Get();
+        if (handler != nullptr && handler->Socket != nullptr && handler->Socket == closing.lock())
+            handler->LeaveMatchAndClose().BindTo(self).Forget();
+    });
 }
 
 engine::Task<> NakamaHandler::EnsureRealtimeConnected() {
@@ -172,52 +193,6 @@ engine::Task<> NakamaHandler::EnsureRealtimeConnected() {
         co_return;
     auto connect = RealtimeConnect();
     co_await std::move(connect);
-}
-
-engine::Task<> NakamaHandler::LeaveMatchAndClose() {
-    const std::shared_ptr<IRealtimeSocket> socket = Socket;
-    try {
-        if (match && socket) {
-            auto leave = socket->Request("match_leave", {{"match_id", match->matchId}});
-            co_await std::move(leave);
-        }
-        if (socket && socket->IsConnected()) {
-            auto close = socket->Close();
-            co_await std::move(close);
-        }
-    } catch (const engine::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception&) {
-        // Leaving never fails: whatever went wrong, the state below is cleared.
-    }
-    // A newer socket made meanwhile, by a new search, is not this one's to forget.
-    if (Socket != socket)
-        co_return;
-    Socket.reset();
-    _ticket.clear();
-    match.reset();
-    opponent.reset();
-    notifiedOpponents.clear();
-}
-
-// ---- Listeners of the match relay ----
-
-void NakamaHandler::RegisterMatchMakingEvents(IRegisterMatchMakingEvents::OnSucceed onSucceed,
-                                              std::function<void()> onFailed) {
-    OnMatchFound = std::move(onSucceed);
-    OnFailed = std::move(onFailed);
-}
-
-void NakamaHandler::RegisterProgressListener(std::function<void(int progress)> listener) {
-    OnProgressReceived = std::move(listener);
-}
-
-void NakamaHandler::RegisterChatListener(std::function<void(std::string text)> listener) {
-    OnChatReceived = std::move(listener);
-}
-
-void NakamaHandler::AddOpponentLeaveListener(std::function<void()> listener) {
-    onOpponentLeave.push_back(std::move(listener));
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/game_server/IGameServerClient.h"
 #include "game/game_server/IRealtimeSocket.h"
 #include "game/game_server/NakamaFacets.h"
+#include "game/game_server/RealtimeMessages.h"
 
 namespace engine {
 class DeviceInfo;
@@ -40,7 +41,18 @@ namespace game {
 // has expired, it logs in (once, however many operations wait). A call the
 // server refuses for its token is retried once after a new login. Without a
 // session an operation fails with NoSessionError. Everything runs on the main
-// thread, socket events included (the engine hands them over).
+// thread, socket events included (the engine hands them over), so the match
+// state has one owner and the listeners are called on the main thread.
+//
+// A match: StartMatchmaking adds a ticket for the arena; the matched event is
+// joined (unless another player's arena differs: then it searches again); the
+// first other player in the match is the opponent, announced once through
+// OnMatchFound with the level number of the match id. Only that player's
+// messages, for the current match, reach OnProgressReceived and
+// OnChatReceived; their leaving reaches onOpponentLeave and ends the match.
+// The listeners are the registrants'; one that belongs to an object captures
+// a weak handle to it, so a late event after a scene change calls nothing
+// that is gone.
 class NakamaHandler final : public engine::Component,
                             public engine::Injectable,
                             public ServerConnectorExternalServiceFacet,
@@ -85,7 +97,7 @@ public:
     std::shared_ptr<IGameServerClient> Client;
     // The last successful login's; kept in memory only. Read it through CurrentSession.
     std::optional<ApiSession> Session;
-    // Made by RealtimeConnect, gone after LeaveMatchAndCloseSocket.
+    // Made by RealtimeConnect; forgotten as LeaveMatchAndCloseSocket starts.
     std::shared_ptr<IRealtimeSocket> Socket;
 
     // ---- Match (the match relay's) ----
@@ -97,8 +109,10 @@ public:
     std::function<void(std::string text)> OnChatReceived;
     std::vector<std::function<void()>> onOpponentLeave;
     std::vector<std::function<void()>> BanEvent;
+    // The opponent's user id once it is being announced; only one per match,
+    // so a third presence in the match is never taken for the opponent.
     std::set<std::string> notifiedOpponents;
-    std::optional<ApiUser> opponent;  // the announced opponent
+    std::optional<ApiUser> opponent;  // the announced opponent's account
     int arenaNumber = 0;
 
     // The session, unless it is missing or its token has expired.
@@ -147,6 +161,23 @@ private:
     void AddOpponentLeaveListener(std::function<void()> listener) override;
     engine::Task<> LeaveMatchAndClose() override;
 
+    // ---- The match relay's socket events and steps (NakamaMatch.cpp) ----
+    // Adds a ticket for arenaNumber on the socket; a refusal calls OnFailed.
+    engine::Task<> AddMatchmakerTicket();
+    void OnMatchmakerMatched(const nlohmann::json& body);
+    void TakeMatch(MatchmakerMatched matched);
+    engine::Task<> JoinMatch(MatchmakerMatched matched);
+    // While a join is on its way, keeps an event of a match not (yet) current,
+    // to be handled once the join is; false when no join is on its way.
+    bool HoldWhileJoining(std::string name, const nlohmann::json& body);
+    void OnMatchPresence(const nlohmann::json& body);
+    void OnMatchStateReceived(const nlohmann::json& body);
+    // Announces the opponent once per match, with the level number.
+    engine::Task<> NotifyOpponent(UserPresence presence);
+    // The announced (or being announced) opponent's user id; empty when none.
+    const std::string* OpponentId() const;
+    void ForgetMatch();
+
     // ---- Helpers ----
     void RaiseBan();
     // The session to call with, or NoSessionError.
@@ -169,6 +200,12 @@ private:
     ClientFactory clientFactory_;
     // Set by the login under way; whoever needs its end awaits it.
     engine::Completion<> loginDone_;
+    // Replies are handled a phase after they arrive, so events that follow
+    // them on the socket may come first: those are held until the reply is.
+    bool addingTicket_ = false;
+    std::optional<MatchmakerMatched> heldMatch_;
+    bool joining_ = false;
+    std::vector<std::pair<std::string, nlohmann::json>> earlyEvents_;
     // When Session is to be treated as expired, in real seconds of the scheduler.
     double sessionStaleAt_ = -std::numeric_limits<double>::infinity();
 };

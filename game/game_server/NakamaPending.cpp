@@ -1,5 +1,5 @@
-// The leaderboards and the match relay's operations, which arrive with their
-// own work; until then they fail plainly rather than pretend.
+// The leaderboards' operations, which arrive with their own work; until then
+// they fail plainly rather than pretend.
 
 #include <stdexcept>
 
@@ -27,26 +27,6 @@ engine::Task<std::optional<std::vector<LeaderboardRow>>> NakamaHandler::LoadMain
 engine::Task<std::optional<std::vector<LeaderboardRow>>> NakamaHandler::LoadWeeklyBoard() {
     NotYet("The weekly leaderboard");
     co_return std::nullopt;
-}
-
-engine::Task<> NakamaHandler::RequestMatch(int) {
-    NotYet("Matchmaking");
-    co_return;
-}
-
-engine::Task<> NakamaHandler::CancelMatchRequest() {
-    NotYet("Matchmaking");
-    co_return;
-}
-
-engine::Task<> NakamaHandler::SendProgressToOpponent(int) {
-    NotYet("The match relay");
-    co_return;
-}
-
-engine::Task<> NakamaHandler::SendChatToOpponent(std::string) {
-    NotYet("The match relay");
-    co_return;
 }
 
 }  // namespace game

@@ -166,6 +166,14 @@ std::optional<std::string> FakeGameServer::UserIdOf(const std::string& deviceId)
     return user->second.id;
 }
 
+std::string FakeGameServer::AddAccount(const std::string& displayName,
+                                       const std::string& avatarUrl) {
+    std::lock_guard lock(mutex_);
+    const std::string id = NewUserId();
+    usersByDevice_.emplace("device-of-" + id, User{id, RandomHex(10), displayName, avatarUrl});
+    return id;
+}
+
 json FakeGameServer::Account(const std::string& userId) const {
     std::lock_guard lock(mutex_);
     for (const auto& [device, user] : usersByDevice_) {

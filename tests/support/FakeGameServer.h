@@ -56,6 +56,8 @@ public:
     std::map<std::string, std::string> PlayerObjects(const std::string& deviceId,
                                                      const std::string& collection) const;
     std::optional<std::string> UserIdOf(const std::string& deviceId) const;
+    // A player of another device, with their account's public data; their user id.
+    std::string AddAccount(const std::string& displayName, const std::string& avatarUrl);
     nlohmann::json Account(const std::string& userId) const;
 
     // "METHOD /path" of every request answered or refused, in arrival order.

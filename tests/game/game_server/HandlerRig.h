@@ -39,9 +39,12 @@ struct HandlerRig {
     static void Bindings(engine::Container& container) {
         container
             .Bind<NakamaHandler, ServerConnectorExternalService, ServerDataWriter, ServerDataReader,
-                  SetUserData, ShouldForceUpdate, IGetAdminMessagesExternalService,
-                  IGetShopExternalService, IGetTopOneOfWeeklyLeaderboard, ReportChatAbuse,
-                  RegisterToBanEvent, LeaveMatchAndCloseSocket>()
+                  SubmitScoreToLeaderboard, LoadLeaderboard, LoadWeeklyLeaderboard, SetUserData,
+                  StartMatchmaking, CancelMatchmaking, SendProgress, SendChat,
+                  IRegisterMatchMakingEvents, RegisterToProgressEvent, RegisterToChatEvent,
+                  RegisterToOpponentLeaveExternalService, LeaveMatchAndCloseSocket, ReportChatAbuse,
+                  RegisterToBanEvent, ShouldForceUpdate, IGetAdminMessagesExternalService,
+                  IGetShopExternalService, IGetTopOneOfWeeklyLeaderboard>()
             .FromNewComponentOnRoot()
             .Eager();
     }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "tests/game/game_server/HandlerRig.h"
 #include "tests/support/OnlineServer.h"
@@ -34,6 +38,26 @@ protected:
         EXPECT_NE(rig.handler.CurrentSession(), nullptr) << "the login failed";
         static const ApiSession none;
         return rig.handler.CurrentSession() != nullptr ? *rig.handler.CurrentSession() : none;
+    }
+
+    // Steps every player's runtime, each by the real time that passed, until
+    // the condition holds; false when the limit passed first.
+    static bool RunTogether(const std::vector<HandlerRig*>& players,
+                            const std::function<bool()>& condition,
+                            std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + limit;
+        auto last = Clock::now();
+        while (!condition()) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto now = Clock::now();
+            for (HandlerRig* player : players)
+                player->rt.Step(std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        return true;
     }
 
     std::optional<engine::testing::OnlineServer> server_;
