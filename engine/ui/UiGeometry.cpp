@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Canvas.h"
+
 namespace engine {
 
 Quad QuadOf(const Transform& transform, const ViewMapping& view) {
@@ -25,6 +28,17 @@ Rect CanvasBounds(const Transform& transform, const ViewMapping& view) {
 bool RectContains(const Transform& transform, const ViewMapping& view, Vec2 canvasPoint) {
     const Vec2 local = transform.InverseTransformPoint(view.FromCanvas(canvasPoint));
     return transform.LocalRect().Contains(local);
+}
+
+std::optional<ViewMapping> ViewOf(const GameObject& object) {
+    const auto* canvas = object.GetComponentInParent<Canvas>();
+    return canvas != nullptr ? canvas->Mapping() : ViewMapping{};
+}
+
+Vec2 CanvasPointOf(const GameObject& object) {
+    const Vec2 position = object.GetTransform().Position();
+    const std::optional<ViewMapping> view = ViewOf(object);
+    return view ? view->ToCanvas(position) : position;
 }
 
 }  // namespace engine

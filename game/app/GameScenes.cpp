@@ -3,7 +3,6 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "game/app/SplashScreen.h"
-#include "game/front_end/TutorialObjects.h"
 #include "game/meta/MapScene.h"
 #include "game/sudoku/OfflineSudokuGameplayScene.h"
 #include "game/word_game/OfflineGameplayScene.h"
@@ -14,7 +13,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
     engine::TemplateRegistry& templates = runtime.Services().Get<engine::TemplateRegistry>();
     MapScene::RegisterTemplates(runtime, templates);
     OfflineSudokuGameplayScene::RegisterTemplates(templates);
-    TutorialObjects::RegisterOfflinePlaySteps(templates);
+    OfflineGameplayScene::RegisterTemplates(templates);
 
     SplashScreen::Register(runtime);
     MapScene::Register(runtime);

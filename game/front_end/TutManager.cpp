@@ -1,17 +1,21 @@
 #include "game/front_end/TutManager.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/assets/Resources.h"
 #include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Scene.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
 #include "game/core/Paths.h"
 #include "game/front_end/SceneCanvas.h"
 #include "game/front_end/TutChecker.h"
+#include "game/front_end/TutorialTarget.h"
 
 namespace game {
 
@@ -63,18 +67,39 @@ engine::Task<> TutManager::PlaySteps() {
     TutsSteps* steps = currentSteps_.Get();
     if (steps == nullptr || stepper_.stepIndex >= static_cast<int>(steps->steps.size()))
         co_return;
-    const TutEntity& step = steps->steps[stepper_.stepIndex];
+    const int index = stepper_.stepIndex;
     stepper_.isInTransition = true;
     if (engine::Text* text = Description.Get())
-        text->SetText(step.msg);
-    if (step.position && Circle) {
-        tweens_->MoveLocal(*Circle, step.position->GetTransform().LocalPosition(), kStepMoveSeconds)
-            .SetEase(engine::Ease::InOutCirc);
+        text->SetText(steps->steps[index].msg);
+    if (!steps->steps[index].target.empty()) {
+        // A scene may still be setting its objects up as its tutorial begins
+        // (the grid lays out its rows in its first frames): the step waits a
+        // little for its target to show.
+        const std::string target = steps->steps[index].target;
+        int frames = 0;
+        auto shown = [this, target, &frames] {
+            const engine::Scene* scene = GetRuntime().ActiveScene();
+            return ++frames > kTargetWaitFrames ||
+                   (scene != nullptr && ShownBoundsAt(*scene, target).has_value());
+        };
+        co_await scheduler_->WaitUntil(std::move(shown));
+        // The steps may have gone with their scene meanwhile.
+        steps = currentSteps_.Get();
+        if (steps == nullptr || index >= static_cast<int>(steps->steps.size())) {
+            stepper_.isInTransition = false;
+            co_return;
+        }
+    }
+    const TutEntity& step = steps->steps[index];
+    if (Circle) {
+        if (const std::optional<engine::Vec2> aim = AimOf(step)) {
+            tweens_->MoveLocal(*Circle, LocalUnder(*Circle, *aim), kStepMoveSeconds)
+                .SetEase(engine::Ease::InOutCirc);
+        }
     }
     if (step.TextPosition && DescriptionRect) {
-        tweens_
-            ->MoveLocal(*DescriptionRect, step.TextPosition->GetTransform().LocalPosition(),
-                        kStepMoveSeconds)
+        const engine::Vec2 place = engine::CanvasPointOf(*step.TextPosition);
+        tweens_->MoveLocal(*DescriptionRect, LocalUnder(*DescriptionRect, place), kStepMoveSeconds)
             .SetEase(engine::Ease::InOutCirc);
     }
     co_await scheduler_->Delay(kStepMoveSeconds);
@@ -94,6 +119,27 @@ engine::Task<> TutManager::ScaleInOut() {
         tweens_->Scale(*Circle, 1.0f, kPulseSeconds).SetEase(engine::Ease::InOutBack);
         co_await scheduler_->Delay(1.0);
     }
+}
+
+std::optional<engine::Vec2> TutManager::AimOf(const TutEntity& step) const {
+    if (!step.target.empty()) {
+        const engine::Scene* scene = GetRuntime().ActiveScene();
+        if (scene != nullptr) {
+            if (const std::optional<engine::Rect> shown = ShownBoundsAt(*scene, step.target))
+                return shown->Center();
+        }
+        engine::Log::Warning("TutManager: the scene shows nothing at '" + step.target +
+                             "'; the spotlight goes to the step's marker");
+    }
+    if (step.position)
+        return engine::CanvasPointOf(*step.position);
+    return std::nullopt;
+}
+
+engine::Vec2 TutManager::LocalUnder(const engine::GameObject& moved, engine::Vec2 canvasPoint) {
+    // The tutorial's objects are on a screen canvas, where world points are canvas points.
+    const engine::Transform* parent = moved.GetTransform().Parent();
+    return parent != nullptr ? parent->InverseTransformPoint(canvasPoint) : canvasPoint;
 }
 
 void TutManager::NextStep() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
@@ -28,6 +30,8 @@ public:
     static constexpr float kPulseSeconds = 0.7f;
     static constexpr float kPulseScale = 1.5f;
     static constexpr float kEndScale = 15.0f;
+    // How long a step waits for its target to show.
+    static constexpr int kTargetWaitFrames = 60;
 
     // Scene data.
     engine::Ref<engine::GameObject> BlackOverlay;
@@ -54,6 +58,10 @@ protected:
 
 private:
     engine::Task<> PlaySteps();
+    // The canvas point the spotlight goes to for the step, read now.
+    std::optional<engine::Vec2> AimOf(const TutEntity& step) const;
+    // Where a canvas point is in the local units of the object's parent.
+    static engine::Vec2 LocalUnder(const engine::GameObject& moved, engine::Vec2 canvasPoint);
     engine::Task<> ScaleInOut();
 
     engine::Ref<TutsSteps> currentSteps_;

@@ -93,31 +93,10 @@ void TutorialObjects::RegisterSteps(engine::TemplateRegistry& registry, ETutType
             target.GetTransform().SetLocalPosition(steps[i].target);
             engine::GameObject& text = root.CreateChild("Text" + index);
             text.GetTransform().SetLocalPosition(steps[i].textPosition);
-            component.steps.push_back({steps[i].msg, &target, &text});
+            component.steps.push_back({steps[i].msg, &target, &text, steps[i].targetPath});
         }
         return root;
     });
-}
-
-void TutorialObjects::RegisterOfflinePlaySteps(engine::TemplateRegistry& registry) {
-    // Points of the word game's scene: the grid, the wheel, the hint, the hammer.
-    RegisterSteps(
-        registry, ETutTypes::Tutorial_OfflinePlay,
-        {
-            {"کلمه‌هایی که پیدا می‌کنید در این جدول "
-             "می‌نشینند.",
-             {0, 455},
-             {0, -200}},
-            {"انگشتتان را روی حروف بکشید تا کلمه بسازید.", {0, -470}, {0, 300}},
-            {"اگر گیر کردید، راهنما یک حرف را نشان می‌دهد.",
-             {420, -130},
-             {0, 300}},
-            {"با چکش حروف جابه‌جا می‌شوند و شاید کلمه‌ی "
-             "تازه‌ای "
-             "ببینید.",
-             {-420, -130},
-             {0, 300}},
-        });
 }
 
 }  // namespace game

@@ -25,17 +25,21 @@ struct TutorialObjects {
     static TutManager& Build(engine::GameObject& root);
 
     // One step of a steps template: the text, the spotlight's target and the
-    // text box's place, in canvas units.
+    // text box's place, in canvas units. With a target path, the spotlight
+    // goes to what the scene shows there instead of to the target point.
     struct Step {
         std::string msg;
         engine::Vec2 target;
         engine::Vec2 textPosition;
+        std::string targetPath = {};
     };
+    // A step that lights the scene's objects at the path.
+    static Step StepAt(std::string msg, std::string targetPath, engine::Vec2 textPosition) {
+        return {std::move(msg), {}, textPosition, std::move(targetPath)};
+    }
     // Registers the steps template of `type` at its resource path.
     static void RegisterSteps(engine::TemplateRegistry& registry, ETutTypes type,
                               std::vector<Step> steps);
-    // The steps of the offline word game's tutorial.
-    static void RegisterOfflinePlaySteps(engine::TemplateRegistry& registry);
 };
 
 }  // namespace game

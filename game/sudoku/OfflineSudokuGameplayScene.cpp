@@ -262,28 +262,28 @@ engine::SceneContext& OfflineSudokuGameplayScene::Build(engine::Scene& scene) {
 }
 
 void OfflineSudokuGameplayScene::RegisterTemplates(engine::TemplateRegistry& registry) {
+    // Each step lights its object where the scene shows it when the step begins.
     TutorialObjects::RegisterSteps(
         registry, ETutTypes::Tutorial_Sudoku,
         {
-            {"این جدول سودوکو است. هر سطر، هر ستون و هر مربع سه در سه باید عددهای ۱ تا ۹ را "
-             "یک بار داشته باشد.",
-             L::kBoardCentre,
-             {0, -560}},
-            {"روی یک خانه‌ی خالی بزنید تا انتخاب شود.",
-             L::CellCentre(40),
-             {0, -560}},
-            {"حالا عدد آن خانه را از این صفحه کلید بزنید.",
-             {0, (L::kPadUpperRow + L::kPadLowerRow) / 2},
-             {0, 330}},
-            {"هر حدس اشتباه یک چراغ را روشن می‌کند. با " +
-                 std::string(PersianNumbers::Word(SudokuRules::MAX_ALLOWED_WRONG_ANSWERS)) +
-                 " اشتباه مرحله را می‌بازید.",
-             L::kLampsCentre,
-             {0, 380}},
-            {"اگر گیر کردید، راهنما با " + PersianNumbers::Digits(SudokuRules::HINT_PRICE) +
-                 " پیوژ یک خانه را پر می‌کند.",
-             L::kHintCentre,
-             {0, -300}},
+            TutorialObjects::StepAt(
+                "این جدول سودوکو است. هر سطر، هر ستون و هر مربع سه در سه باید عددهای ۱ تا ۹ را "
+                "یک بار داشته باشد.",
+                "Canvas/Board", {0, -560}),
+            TutorialObjects::StepAt(
+                "روی یک خانه‌ی خالی بزنید تا انتخاب شود.",
+                "Canvas/Cell40", {0, -560}),
+            TutorialObjects::StepAt("حالا عدد آن خانه را از این صفحه کلید بزنید.", "Canvas/Pad",
+                                    {0, 330}),
+            TutorialObjects::StepAt(
+                "هر حدس اشتباه یک چراغ را روشن می‌کند. با " +
+                    std::string(PersianNumbers::Word(SudokuRules::MAX_ALLOWED_WRONG_ANSWERS)) +
+                    " اشتباه مرحله را می‌بازید.",
+                "Canvas/Lamps", {0, 380}),
+            TutorialObjects::StepAt("اگر گیر کردید، راهنما با " +
+                                        PersianNumbers::Digits(SudokuRules::HINT_PRICE) +
+                                        " پیوژ یک خانه را پر می‌کند.",
+                                    "WorldCanvas/Hint", {0, -300}),
         });
 }
 

@@ -5,7 +5,6 @@
 #include "engine/platform/Math.h"
 
 namespace engine {
-class GameObject;
 class Runtime;
 }  // namespace engine
 
@@ -17,9 +16,5 @@ namespace game {
 // view; without a camera canvas units are taken.
 std::vector<engine::Vec2> FlightPath(const engine::Runtime& runtime, engine::Vec2 from,
                                      engine::Vec2 bendTowards, engine::Vec2 to, float bend);
-
-// Where an object stands on the screen canvas: an object of a world-space
-// canvas is seen through the main camera.
-engine::Vec2 CanvasPointOf(const engine::GameObject& object);
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/front_end/LogicFreePopups.h"
 #include "game/front_end/PopupButtons.h"
 #include "game/front_end/PopupKit.h"
+#include "game/front_end/TutorialObjects.h"
 #include "game/word_game/BtnHint.h"
 #include "game/word_game/HammerClick.h"
 #include "game/word_game/LineDrawer.h"
@@ -195,6 +196,29 @@ void BuildWorld(engine::Scene& scene) {
 }
 
 }  // namespace
+
+void OfflineGameplayScene::RegisterTemplates(engine::TemplateRegistry& registry) {
+    // The spotlight finds the first answer's cells, the wheel, the hint and the
+    // hammer where the scene shows them when each step begins.
+    TutorialObjects::RegisterSteps(
+        registry, ETutTypes::Tutorial_OfflinePlay,
+        {
+            TutorialObjects::StepAt(
+                "کلمه‌هایی که پیدا می‌کنید در این جدول "
+                "می‌نشینند.",
+                "Canvas/GridArea/Row/Word", {0, -200}),
+            TutorialObjects::StepAt("انگشتتان را روی حروف بکشید تا کلمه بسازید.",
+                                    "WorldCanvas/Wheel", {0, 300}),
+            TutorialObjects::StepAt(
+                "اگر گیر کردید، راهنما یک حرف را نشان می‌دهد.",
+                "WorldCanvas/Hint", {0, 300}),
+            TutorialObjects::StepAt(
+                "با چکش حروف جابه‌جا می‌شوند و شاید کلمه‌ی "
+                "تازه‌ای "
+                "ببینید.",
+                "WorldCanvas/Hammer", {0, 300}),
+        });
+}
 
 void OfflineGameplayScene::Register(engine::Runtime& runtime) {
     runtime.RegisterScene(std::string(SCENE_NAMES::OFFLINEGAMEPLAY),

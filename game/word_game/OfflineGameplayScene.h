@@ -4,6 +4,7 @@ namespace engine {
 class Runtime;
 class Scene;
 class SceneContext;
+class TemplateRegistry;
 }  // namespace engine
 
 namespace game {
@@ -19,6 +20,8 @@ struct OfflineGameplayScene {
 
     // Registers the scene under its name ("OfflineGameplay").
     static void Register(engine::Runtime& runtime);
+    // The steps of the word game's tutorial, which point at this scene's objects.
+    static void RegisterTemplates(engine::TemplateRegistry& registry);
     // Builds the scene; the returned context carries the scene's installer,
     // and callers may add installers after it.
     static engine::SceneContext& Build(engine::Scene& scene);

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
 #include "game/core/GameMode.h"
 #include "game/core/Observer/VexaObserver.h"
 #include "game/core/ObserverKey.h"
@@ -44,7 +45,7 @@ void TextPreview::Start() {
     }
     _originPosition = GetTransform().Position();
     if (GameMode::IsOffline() && extraWordIcon) {
-        const engine::Vec2 icon = CanvasPointOf(*extraWordIcon);
+        const engine::Vec2 icon = engine::CanvasPointOf(*extraWordIcon);
         _wayPointTowardExtraWord =
             FlightPath(GetRuntime(), _originPosition, icon, icon, kExtraWordBend);
     }

@@ -35,7 +35,7 @@ struct TutorialRig {
     explicit TutorialRig(bool skipped = false, bool profilePlayed = false) {
         auto& templates = f.runtime.Services().Get<engine::TemplateRegistry>();
         TutorialObjects::RegisterSteps(templates, ETutTypes::Tutorial_Profile, kProfileSteps);
-        TutorialObjects::RegisterOfflinePlaySteps(templates);
+        TutorialObjects::RegisterSteps(templates, ETutTypes::Tutorial_OfflinePlay, kProfileSteps);
         f.Install([](engine::Container& c) {
             BindDatabaseServices(c);
             TutorialObjects::Build(c.Root());

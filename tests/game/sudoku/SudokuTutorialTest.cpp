@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
 #include "game/front_end/TutManager.h"
 #include "game/persistence/CPrefsManager.h"
 #include "game/sudoku/SudokuButtons.h"
@@ -56,9 +59,34 @@ TEST(SudokuTutorialTest, ClosingTheIntroPlaysTheTutorialStepByStep) {
     ASSERT_TRUE(s.test.RenderToPng(ScreenshotFile("sudoku-tutorial.png")));
     EXPECT_EQ(tutorial.CurrentSteps()->_currentType, ETutTypes::Tutorial_Sudoku);
     const std::size_t steps = tutorial.CurrentSteps()->steps.size();
+    // Each step lights its object: the board, a cell, the pad, the lamps, the hint.
+    engine::Scene& scene = *s.game.runtime.ActiveScene();
+    const char* targets[] = {"Canvas/Board", "Canvas/Cell40", "Canvas/Pad", "Canvas/Lamps",
+                             "WorldCanvas/Hint"};
+    ASSERT_EQ(steps, std::size(targets));
     // A tap anywhere moves on; the board below takes none of them.
     for (std::size_t i = 0; i < steps; ++i) {
+        SCOPED_TRACE(targets[i]);
         EXPECT_EQ(tutorial.Description->GetText(), tutorial.CurrentSteps()->steps[i].msg);
+        const engine::Vec2 spot = engine::CanvasPointOf(*tutorial.Circle);
+        const engine::GameObject& target = *scene.Find(targets[i]);
+        std::vector<engine::Rect> shown;
+        for (const auto* graphic : target.GetComponentsInChildren<engine::Graphic>())
+            shown.push_back(engine::CanvasBounds(graphic->GetTransform(),
+                                                 *engine::ViewOf(graphic->GetGameObject())));
+        ASSERT_FALSE(shown.empty());
+        float left = shown[0].x, right = left + shown[0].width;
+        float bottom = shown[0].y, top = bottom + shown[0].height;
+        for (const engine::Rect& r : shown) {
+            left = std::min(left, r.x);
+            right = std::max(right, r.x + r.width);
+            bottom = std::min(bottom, r.y);
+            top = std::max(top, r.y + r.height);
+        }
+        EXPECT_NEAR(spot.x, (left + right) / 2, 1.0f);
+        EXPECT_NEAR(spot.y, (bottom + top) / 2, 1.0f);
+        ASSERT_TRUE(s.test.RenderToPng(
+            ScreenshotFile(("sudoku-tutorial-step-" + std::to_string(i + 1) + ".png").c_str())));
         s.test.Tap({0, 0});
         s.test.Advance(1.1);
     }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiGeometry.h"
 #include "game/economy/PopupShop.h"
 #include "game/word_game/Cell.h"
-#include "game/word_game/FlightPath.h"
 #include "game/word_game/LevelProgress.h"
 #include "game/word_game/LineWord.h"
 #include "tests/game/word_game/WordGameTestRuntime.h"
@@ -94,7 +94,7 @@ TEST(WinCheckTest, ALevelWithoutAnswersIsNeverWon) {
 }
 
 engine::Vec2 HintButton(testing::SceneRig& rig) {
-    return CanvasPointOf(*rig.runtime.ActiveScene()->Find("WorldCanvas/Hint"));
+    return engine::CanvasPointOf(*rig.runtime.ActiveScene()->Find("WorldCanvas/Hint"));
 }
 
 TEST(HintTest, CostsFortyFiveAndShowsTheLowestHiddenCell) {

@@ -7,7 +7,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/word_game/FlightPath.h"
+#include "engine/ui/UiGeometry.h"
 #include "game/word_game/LevelProgress.h"
 #include "game/word_game/LineWord.h"
 #include "game/word_game/SwipeLine.h"
@@ -65,7 +65,7 @@ TEST(WheelTest, TheHammerReshufflesToADifferentOrderAndThePreviewFollows) {
     testing::SceneRig rig;
     rig.Open(kEight);
     const engine::Vec2 hammer =
-        CanvasPointOf(*rig.runtime.ActiveScene()->Find("WorldCanvas/Hammer"));
+        engine::CanvasPointOf(*rig.runtime.ActiveScene()->Find("WorldCanvas/Hammer"));
     for (int strike = 0; strike < 5; ++strike) {
         const std::vector<int> before = rig.Wheel()._indexes;
         rig.test.Tap(hammer);
@@ -88,7 +88,7 @@ TEST(WheelTest, AOneLetterWheelIsNotReshuffled) {
     testing::SceneRig rig;
     rig.Open({U"\u0628", {U"\u0628"}});
     EXPECT_EQ(rig.Wheel()._indexes, std::vector<int>{0});
-    rig.test.Tap(CanvasPointOf(*rig.runtime.ActiveScene()->Find("WorldCanvas/Hammer")));
+    rig.test.Tap(engine::CanvasPointOf(*rig.runtime.ActiveScene()->Find("WorldCanvas/Hammer")));
     rig.test.Advance(0.5);
     EXPECT_EQ(rig.Wheel()._indexes, std::vector<int>{0});
 }
