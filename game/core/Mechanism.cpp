@@ -59,9 +59,11 @@ bool Mechanism::Fire(std::string_view type, const EventArg& param) {
         return false;
 
     for (const auto& s : snapshot) {
-        // A once-only subscription leaves as it is reached: a handler that throws
-        // later does not bring it back, and its own handler may subscribe again.
-        // One added while this Fire runs is not in the snapshot and keeps its first call.
+        // A once-only subscription leaves as it is reached rather than after the
+        // last call: one that ran before a later handler threw would otherwise
+        // run again at the next raise, one added while this Fire runs would go
+        // without its call, and its own handler could not subscribe again.
+        // Those a throw keeps from being reached stay for the next raise.
         if (s.model.OnlyOnce) {
             std::erase_if(listeners_, [&](const Subscription& l) { return l.serial == s.serial; });
         }

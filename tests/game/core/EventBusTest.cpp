@@ -188,10 +188,14 @@ const BusCase kCases[] = {
          t.bus.Listen("K", EventHandler(t.b, &Listener::Throw), 1, false, false);
          t.Listen(t.c, "K", 2, false, true);
          EXPECT_THROW(t.bus.Fire("K"), std::runtime_error);
-         // The once-only a was reached and is gone; c was not and stays.
-         EXPECT_THROW(t.bus.Fire("K"), std::runtime_error);
+         t.calls.push_back("thrown");
+         EXPECT_TRUE(t.bus.Neglect("K", EventHandler(t.b, &Listener::Throw)));
+         t.Fire("K");
+         t.Fire("K");
      },
-     {"a"}},
+     // The once-only a ran before the throw and does not run again; c was not
+     // reached and gets its one call at the next raise.
+     {"a", "thrown", "c", "fired", "no one"}},
     {"FacadeForwardsToTheBus",
      [](Bus& t) {
          Observer::VexaObserver::Listen("K", t.a.handler());
