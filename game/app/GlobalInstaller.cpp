@@ -58,6 +58,7 @@
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/SelectedOfflineLevel.h"
 #include "game/persistence/SocialMediaRepository.h"
+#include "game/persistence/StepJournal.h"
 #include "game/persistence/SudokuLevelProgressRepository.h"
 #include "game/persistence/SudokuLevelRepository.h"
 #include "game/word_game/BannerAdShower.h"
@@ -111,7 +112,7 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     container.Bind<PopupKeyPrize>().FromComponentInHierarchy();
     // 18
     container.Bind<PrizeQueue>().FromNew([](engine::Resolver& r) {
-        return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>());
+        return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>(), r.Resolve<StepJournal>());
     });
     // 19
     container.Bind<PrizeRepository>().FromNew([](engine::Resolver& r) {

@@ -11,7 +11,9 @@
 #include "game/front_end/BuildLinks.h"
 #include "game/front_end/GeneralButtons.h"
 #include "game/front_end/PopupMessage.h"
+#include "game/persistence/DurableStep.h"
 #include "game/persistence/SocialMediaRepository.h"
+#include "game/persistence/StepJournal.h"
 
 namespace game {
 namespace {
@@ -20,7 +22,7 @@ struct Network {
     std::string_view link;
     std::string_view prizeMessage;
     bool (SocialMediaRepository::*isUsed)() const;
-    void (SocialMediaRepository::*save)();
+    void (*save)(DurableStep&);
 };
 
 Network NetworkOf(ETypeSocialMedia type) {
@@ -46,6 +48,7 @@ void BtnSocialMedia::Inject(engine::Resolver& resolver) {
     prizeQueue = &resolver.Resolve<PrizeQueue>();
     socialMediaRepository = &resolver.Resolve<SocialMediaRepository>();
     intents_ = &resolver.Resolve<engine::Intents>();
+    journal_ = &resolver.Resolve<StepJournal>();
 }
 
 void BtnSocialMedia::ClickAction() {
@@ -64,8 +67,12 @@ void BtnSocialMedia::OnApplicationFocus(bool hasFocus) {
                                  ImgAssetName::CROSS);
         return;
     }
-    (socialMediaRepository->*network.save)();
-    prizeQueue->Grant(PrizeType::Gold, std::string(network.prizeMessage), kPrize);
+    // The flag and the prize in one step: never the one without the other.
+    DurableStep step("social-network visit");
+    network.save(step);
+    PrizeArgs prize{std::string(Types::GOLD), kPrize, std::string(network.prizeMessage), {}};
+    if (prizeQueue->EnqueueOrExecute(std::move(prize), step))
+        journal_->Commit(std::move(step));
 }
 
 }  // namespace game

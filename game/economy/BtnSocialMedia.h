@@ -12,6 +12,7 @@ namespace game {
 class PopupMessage;
 class PrizeQueue;
 class SocialMediaRepository;
+class StepJournal;
 
 enum class ETypeSocialMedia : int { Telegram = 0, Instagram = 1, rubika = 2 };
 
@@ -35,6 +36,7 @@ private:
     engine::Ref<PopupMessage> popupMessage;
     PrizeQueue* prizeQueue = nullptr;  // application-wide, for the run
     SocialMediaRepository* socialMediaRepository = nullptr;
+    StepJournal* journal_ = nullptr;
 };
 
 }  // namespace game

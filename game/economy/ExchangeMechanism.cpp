@@ -11,6 +11,8 @@
 #include "game/economy/ZubManager.h"
 #include "game/front_end/PopupMessage.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/persistence/DurableStep.h"
+#include "game/persistence/StepJournal.h"
 
 namespace game {
 
@@ -24,6 +26,7 @@ void ExchangeMechanism::Inject(engine::Resolver& resolver) {
     vexaSfx = &resolver.Resolve<VexaSfx>();
     zubManager = &resolver.Resolve<ZubManager>();
     gemManager = &resolver.Resolve<GemManager>();
+    journal_ = &resolver.Resolve<StepJournal>();
 }
 
 void ExchangeMechanism::ShowMessage(std::string_view message) {
@@ -60,9 +63,15 @@ void ExchangeMechanism::DoExchange() {
             break;
     }
     const int gems = quantity_.CurrentQuantity();
-    zubManager->Reduce(static_cast<int>(quantity_.CalculatePrice()));
+    // The price and the gems in one step: never the one without the other.
+    DurableStep step("exchange");
+    if (!zubManager->Reduce(step, static_cast<int>(quantity_.CalculatePrice())))
+        return;
+    gemManager->Add(step, gems);
+    if (!journal_->Commit(std::move(step)))
+        return;
+    zubManager->UpdateHud();
     popupKeyPrize->Open(std::string(UserMessages::GRANTED_KEY_FOR_EXCHANGE), gems);
-    gemManager->Add(gems);
     gemManager->UpdateHud();
     vexaSfx->Play(std::string(kGiftSound));
     quantity_.Reset();

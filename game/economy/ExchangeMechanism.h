@@ -13,6 +13,7 @@ namespace game {
 class GemManager;
 class PopupKeyPrize;
 class PopupMessage;
+class StepJournal;
 class VexaSfx;
 class ZubManager;
 
@@ -46,6 +47,7 @@ private:
     VexaSfx* vexaSfx = nullptr;
     ZubManager* zubManager = nullptr;
     GemManager* gemManager = nullptr;
+    StepJournal* journal_ = nullptr;
 };
 
 }  // namespace game

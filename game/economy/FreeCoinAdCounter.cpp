@@ -9,6 +9,7 @@
 #include "game/core/Events/VexaObserver.h"
 #include "game/core/GameRuntime.h"
 #include "game/persistence/CPrefsManager.h"
+#include "game/persistence/DurableStep.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,16 @@ void FreeCoinAdCounter::UseChance() {
     StartTheDayAfresh();
     ++_usedChanceQuantity;
     SaveFreeCoinAdCounter();
+}
+
+void FreeCoinAdCounter::UseChance(DurableStep& step) {
+    StartTheDayAfresh();
+    const std::int32_t used = _usedChanceQuantity + 1;
+    step.SetPreferenceRow(ToString(EPrefsType::TIME_OF_WATCHING_AD_FOR_FREE_COIN),
+                          Now().ToIsoString());
+    step.SetPreferenceRow(ToString(EPrefsType::QUANTITY_OF_WATCHING_AD_FOR_FREE_COIN),
+                          std::to_string(used));
+    step.OnDone([this, used] { _usedChanceQuantity = used; });
 }
 
 void FreeCoinAdCounter::SaveFreeCoinAdCounter() {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class DurableStep;
+
 // The free-coin videos watched today, at most kDailyChances a local calendar day.
 // Kept in two preference rows: the local time of the last save and the count. Saved
 // when a chance is used and on every focus loss and quit. The database must be open
@@ -17,6 +19,8 @@ public:
 
     bool HasChance();
     void UseChance();
+    // The same as a part of a step (with the video's prize).
+    void UseChance(DurableStep& step);
     std::int32_t UsedChanceQuantity() const { return _usedChanceQuantity; }
 
     // The count saved today, else 0.

@@ -9,6 +9,8 @@
 #include "game/economy/PrizeQueue.h"
 #include "game/economy/VexaAd.h"
 #include "game/front_end/PopupMessage.h"
+#include "game/persistence/DurableStep.h"
+#include "game/persistence/StepJournal.h"
 
 namespace game {
 
@@ -17,6 +19,7 @@ void BtnTapsellAd::Inject(engine::Resolver& resolver) {
     popupMessage = &resolver.Resolve<PopupMessage>();
     vexaAd = &resolver.Resolve<VexaAd>();
     prizeQueue = &resolver.Resolve<PrizeQueue>();
+    journal_ = &resolver.Resolve<StepJournal>();
 }
 
 void BtnTapsellAd::ClickAction() {
@@ -33,12 +36,19 @@ void BtnTapsellAd::ClickAction() {
     // The video may end after this button's scene is gone: the actions use only
     // application-wide objects.
     PrizeQueue* prizes = prizeQueue;
+    StepJournal* journal = journal_;
     ad->Show(
         EAdType::Interstitial,
-        [prizes] {
-            prizes->Grant(PrizeType::Gold, std::string(UserMessages::PRIZE_FOR_WATCHING_AD),
-                          kPrize);
-            FreeCoinAdCounter::Ins().UseChance();
+        [prizes, journal] {
+            // The chance and its prize in one step: never the one without the other.
+            DurableStep step("free-coin video");
+            FreeCoinAdCounter::Ins().UseChance(step);
+            PrizeArgs prize{std::string(Types::GOLD),
+                            kPrize,
+                            std::string(UserMessages::PRIZE_FOR_WATCHING_AD),
+                            {}};
+            if (prizes->EnqueueOrExecute(std::move(prize), step))
+                journal->Commit(std::move(step));
         },
         [message] {
             if (PopupMessage* popup = message.Get())

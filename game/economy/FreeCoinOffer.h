@@ -8,6 +8,7 @@ namespace game {
 
 class PopupMessage;
 class PrizeQueue;
+class StepJournal;
 class VexaAd;
 
 // The free-coin popup: only the base popup; the free-coin button is in it.
@@ -28,6 +29,7 @@ private:
     engine::Ref<PopupMessage> popupMessage;
     engine::Ref<VexaAd> vexaAd;
     PrizeQueue* prizeQueue = nullptr;  // application-wide, for the run
+    StepJournal* journal_ = nullptr;   // application-wide, for the run
 };
 
 // The object of the main menu that opens the free-coin popup.

@@ -40,6 +40,9 @@ struct PrizeArgs {
     int Value = 0;                          // the amount; 0 for a title
     std::string CustomMsg;                  // shown under the amount; for a title, the title
     std::function<void()> PostCloseAction;  // after the credit; may be empty
+    // Credited when it was granted, with whatever else that action stored: closing
+    // its popup only announces it.
+    bool Credited = false;
 };
 
 }  // namespace game

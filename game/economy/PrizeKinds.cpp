@@ -19,9 +19,19 @@ void GoldPrize::OpenDialog() {
         popupGoldPrize_->Open(Args.CustomMsg, Args.Value);
 }
 
+void PrizeTemplate::Credit(DurableStep& /*step*/, const PrizeArgs& /*prize*/) const {}
+
+void GoldPrize::Credit(DurableStep& step, const PrizeArgs& prize) const {
+    if (zubManager_)
+        zubManager_->AddUnannounced(step, prize.Value);
+}
+
 void GoldPrize::GrantPrize() {
     if (zubManager_) {
-        zubManager_->Add(Args.Value);
+        if (Args.Credited)
+            zubManager_->Reveal(Args.Value);
+        else
+            zubManager_->Add(Args.Value);
         zubManager_->UpdateHud();
     }
     if (vexaSfx_)
@@ -34,9 +44,17 @@ void KeyPrize::OpenDialog() {
         popupKeyPrize_->Open(Args.CustomMsg, Args.Value);
 }
 
+void KeyPrize::Credit(DurableStep& step, const PrizeArgs& prize) const {
+    if (gemManager_)
+        gemManager_->AddUnannounced(step, prize.Value);
+}
+
 void KeyPrize::GrantPrize() {
     if (gemManager_) {
-        gemManager_->Add(Args.Value);
+        if (Args.Credited)
+            gemManager_->Reveal(Args.Value);
+        else
+            gemManager_->Add(Args.Value);
         gemManager_->UpdateHud();
     }
     if (vexaSfx_)

@@ -23,6 +23,7 @@ public:
     std::string_view Type() const override { return Types::GOLD; }
     void OpenDialog() override;
     void GrantPrize() override;
+    void Credit(DurableStep& step, const PrizeArgs& prize) const override;
 
 private:
     // All three live under the application-wide container's root, for the run.
@@ -40,6 +41,7 @@ public:
     std::string_view Type() const override { return Types::KEY; }
     void OpenDialog() override;
     void GrantPrize() override;
+    void Credit(DurableStep& step, const PrizeArgs& prize) const override;
 
 private:
     engine::Ref<VexaSfx> vexaSfx_;

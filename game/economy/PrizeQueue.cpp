@@ -6,27 +6,42 @@
 #include "engine/runtime/Guard.h"
 #include "game/economy/PrizeRepository.h"
 #include "game/economy/PrizeTemplate.h"
+#include "game/persistence/DurableStep.h"
+#include "game/persistence/StepJournal.h"
 
 namespace game {
 
-void PrizeQueue::Grant(PrizeType type, std::string customMsg, int val,
+bool PrizeQueue::Grant(PrizeType type, std::string customMsg, int val,
                        std::function<void()> PostClose) {
-    EnqueueOrExecute(
+    return EnqueueOrExecute(
         PrizeArgs{std::string(ToString(type)), val, std::move(customMsg), std::move(PostClose)});
 }
 
-void PrizeQueue::EnqueueOrExecute(PrizeArgs prize) {
+bool PrizeQueue::EnqueueOrExecute(PrizeArgs prize) {
+    DurableStep step("prize " + prize.Type);
+    return EnqueueOrExecute(std::move(prize), step) && journal_->Commit(std::move(step));
+}
+
+bool PrizeQueue::EnqueueOrExecute(PrizeArgs prize, DurableStep& step) {
     PrizeTemplate* kind = prizeRepository_->GetByType(prize.Type);
     if (kind == nullptr) {
         engine::Log::Warning("PrizeQueue: no kind of prize shows '" + prize.Type +
                              "'; the prize is dropped");
-        return;
+        return false;
     }
+    kind->Credit(step, prize);
+    prize.Credited = true;
+    step.OnDone(
+        [this, kind, prize = std::move(prize)]() mutable { Enqueue(*kind, std::move(prize)); });
+    return true;
+}
+
+void PrizeQueue::Enqueue(PrizeTemplate& kind, PrizeArgs prize) {
     if (_isRunning) {
-        _prizes.push_back({kind, std::move(prize)});
+        _prizes.push_back({&kind, std::move(prize)});
         return;
     }
-    Show(*kind, std::move(prize));
+    Show(kind, std::move(prize));
 }
 
 void PrizeQueue::DoNextIfExist() {

@@ -1,5 +1,6 @@
 #include "game/economy/Wallet.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -53,11 +54,13 @@ int Wallet::Planned(const DurableStep& step) const {
     return step.PlannedInt(settings_.prefKey).value_or(balance_);
 }
 
-void Wallet::Plan(DurableStep& step, int balance) {
+void Wallet::Plan(DurableStep& step, int balance, int unannounced) {
     step.SetInt(settings_.prefKey, balance);
-    step.OnDone([wallet = engine::Ref<Wallet>(this), balance] {
-        if (Wallet* held = wallet.Get())
+    step.OnDone([wallet = engine::Ref<Wallet>(this), balance, unannounced] {
+        if (Wallet* held = wallet.Get()) {
             held->balance_ = balance;
+            held->unannounced_ += unannounced;
+        }
     });
 }
 
@@ -73,8 +76,19 @@ bool Wallet::Reduce(DurableStep& step, int value) {
     return true;
 }
 
+void Wallet::AddUnannounced(DurableStep& step, int value) {
+    const int before = Planned(step);
+    const int after = Clamp(std::int64_t{before} + value);
+    Plan(step, after, after - before);
+}
+
+void Wallet::Reveal(int value) {
+    unannounced_ = std::max<std::int64_t>(0, unannounced_ - value);
+    UpdateHud();
+}
+
 void Wallet::UpdateHud() {
-    Observer::VexaObserver::Fire(settings_.eventKey, EventArg(std::to_string(balance_)));
+    Observer::VexaObserver::Fire(settings_.eventKey, EventArg(std::to_string(ShownQuantity())));
 }
 
 void Wallet::Save() {

@@ -41,7 +41,13 @@ public:
     void Add(DurableStep& step, int value);
     // False, and nothing planned, when the balance the step leaves would go below 0.
     bool Reduce(DurableStep& step, int value);
-    // Fires the event key with the balance as decimal text.
+    // A prize shown in a popup: credited with the step, but shown to the player (in
+    // the announcements and the widgets) only once Reveal is called for it.
+    void AddUnannounced(DurableStep& step, int value);
+    void Reveal(int value);
+    // The balance as the player sees it: less the prizes still in their popups.
+    int ShownQuantity() const { return Clamp(std::int64_t{balance_} - unannounced_); }
+    // Fires the event key with the shown balance as decimal text.
     void UpdateHud();
     void Save();
 
@@ -68,10 +74,11 @@ private:
     static int Clamp(std::int64_t value);
     // The balance as the step leaves it so far.
     int Planned(const DurableStep& step) const;
-    void Plan(DurableStep& step, int balance);
+    void Plan(DurableStep& step, int balance, int unannounced = 0);
 
     Settings settings_;
     int balance_ = 0;
+    std::int64_t unannounced_ = 0;  // credited prizes whose popups have not closed
     bool loaded_ = false;
     engine::PlayerPrefs* prefs_ = nullptr;        // engine service, outlives the run's objects
     engine::TaskScheduler* scheduler_ = nullptr;  // engine service

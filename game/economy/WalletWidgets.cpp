@@ -29,7 +29,7 @@ void UiSyncCoin::Inject(engine::Resolver& resolver) {
 
 void UiSyncCoin::OnEnable() {
     if (_text && zubManager_)
-        _text->SetText(std::to_string(zubManager_->Quantity()));
+        _text->SetText(std::to_string(zubManager_->ShownQuantity()));
     Observer::VexaObserver::Listen(ObserverKey::OnCoinChanged,
                                    EventHandler(*this, &UiSyncCoin::UpdateValue));
 }
@@ -45,7 +45,7 @@ void UiSyncKey::Inject(engine::Resolver& resolver) {
 
 void UiSyncKey::Start() {
     if (_text && gemManager_)
-        _text->SetText(std::to_string(gemManager_->Quantity()));
+        _text->SetText(std::to_string(gemManager_->ShownQuantity()));
     Observer::VexaObserver::Listen(ObserverKey::OnKeyChanged,
                                    EventHandler(*this, &UiSyncKey::UpdateValue));
 }

@@ -29,6 +29,15 @@ void DurableStep::AddToCounter(std::string_view key, int add) {
     counters_.push_back({std::string(key), add});
 }
 
+void DurableStep::SetPreferenceRow(std::string_view key, std::string value) {
+    const auto same = [key](const RowChange& change) { return change.key == key; };
+    if (const auto it = std::find_if(rows_.begin(), rows_.end(), same); it != rows_.end()) {
+        it->value = std::move(value);
+        return;
+    }
+    rows_.push_back({std::string(key), std::move(value)});
+}
+
 void DurableStep::WriteFile(ProgressFile& file, std::string text) {
     const std::string name = file.Path().filename().string();
     const auto same = [&file](const FileChange& change) { return change.file == &file; };
@@ -40,7 +49,7 @@ void DurableStep::WriteFile(ProgressFile& file, std::string text) {
 }
 
 int DurableStep::StoreCount() const {
-    return (prefs_.empty() ? 0 : 1) + (counters_.empty() ? 0 : 1) + static_cast<int>(files_.size());
+    return (prefs_.empty() ? 0 : 1) + (ChangesDatabase() ? 1 : 0) + static_cast<int>(files_.size());
 }
 
 }  // namespace game

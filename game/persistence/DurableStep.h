@@ -34,6 +34,11 @@ public:
         std::string key;
         int add = 0;
     };
+    // A row of the database's preference table (CPrefsManager) and its new text.
+    struct RowChange {
+        std::string key;
+        std::string value;
+    };
     // A progress file replaced whole. The file object is the repository's, alive for
     // the run; name is its name in the data folder, where the journal finds it again.
     struct FileChange {
@@ -54,8 +59,9 @@ public:
     // one step build on each other.
     std::optional<std::int32_t> PlannedInt(std::string_view key) const;
 
-    // ---- Progression counters: added inside the database ----
+    // ---- The database: counters added inside it, preference rows replaced ----
     void AddToCounter(std::string_view key, int add);
+    void SetPreferenceRow(std::string_view key, std::string value);
 
     // ---- Progress files ----
     void WriteFile(ProgressFile& file, std::string text);
@@ -66,6 +72,8 @@ public:
     const std::string& What() const { return what_; }
     const std::vector<PrefChange>& Prefs() const { return prefs_; }
     const std::vector<CounterChange>& Counters() const { return counters_; }
+    const std::vector<RowChange>& Rows() const { return rows_; }
+    bool ChangesDatabase() const { return !counters_.empty() || !rows_.empty(); }
     const std::vector<FileChange>& Files() const { return files_; }
     const std::vector<std::function<void()>>& DoneActions() const { return done_; }
     // How many stores the step touches: the prefs, the database, each file.
@@ -77,6 +85,7 @@ private:
     std::string what_;
     std::vector<PrefChange> prefs_;  // one entry per key, the last value given
     std::vector<CounterChange> counters_;
+    std::vector<RowChange> rows_;    // one entry per key, the last value given
     std::vector<FileChange> files_;  // one entry per file, the last text given
     std::vector<std::function<void()>> done_;
 };

@@ -6,8 +6,10 @@
 
 #include "engine/di/Resolver.h"
 #include "engine/platform/Paths.h"
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "game/persistence/DurableStep.h"
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/WaitForDatabase.h"
 
@@ -59,11 +61,33 @@ void ExtraWordRepository::Add(std::string newFoundExtraWord) {
     Save();
 }
 
+void ExtraWordRepository::Add(DurableStep& step, std::string newFoundExtraWord) {
+    if (!loaded_) {
+        step.OnDone([self = engine::Ref<ExtraWordRepository>(this),
+                     word = std::move(newFoundExtraWord)]() mutable {
+            if (ExtraWordRepository* repository = self.Get())
+                repository->Add(std::move(word));
+        });
+        return;
+    }
+    std::vector<std::string> words = foundExtraWord;
+    words.push_back(newFoundExtraWord);
+    step.WriteFile(*file_, Serialize(words));
+    step.OnDone(
+        [self = engine::Ref<ExtraWordRepository>(this), words = std::move(words)]() mutable {
+            if (ExtraWordRepository* repository = self.Get())
+                repository->foundExtraWord = std::move(words);
+        });
+}
+
+std::string ExtraWordRepository::Serialize(const std::vector<std::string>& words) {
+    return nlohmann::json(words).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void ExtraWordRepository::Save() {
     if (!loaded_)
         return;
-    file_->Save(nlohmann::json(foundExtraWord)
-                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    file_->Save(Serialize(foundExtraWord));
 }
 
 }  // namespace game::FileRepository

@@ -17,8 +17,9 @@ class TaskScheduler;
 }  // namespace engine
 
 namespace game {
+class DurableStep;
 class QuorelContext;
-}
+}  // namespace game
 
 namespace game::FileRepository {
 
@@ -37,6 +38,10 @@ public:
     bool Has(std::string_view word) const;
     // Appends without a duplicate check (the caller asks Has first), then saves.
     void Add(std::string newFoundExtraWord);
+    // The same as a part of a step (with the counters of the found word): the file
+    // and the list change once the step holds. Before the load has ended the word
+    // is added as Add adds it.
+    void Add(DurableStep& step, std::string newFoundExtraWord);
     // Writes the list without waiting; nothing before the load ends.
     void Save();
     // Blocks until what was saved is on the disk.
@@ -52,6 +57,7 @@ protected:
 
 private:
     engine::Task<> Load();
+    static std::string Serialize(const std::vector<std::string>& words);
 
     std::vector<std::string> foundExtraWord;
     std::filesystem::path path;

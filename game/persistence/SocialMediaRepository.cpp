@@ -1,5 +1,7 @@
 #include "game/persistence/SocialMediaRepository.h"
 
+#include "game/persistence/DurableStep.h"
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/persistence/CPrefsManager.h"
 #include "game/persistence/WaitForDatabase.h"
@@ -47,6 +49,18 @@ void SocialMediaRepository::SaveTelegram() {
 
 void SocialMediaRepository::SaveRubika() {
     prefs_.SetString(rubikaPrefKey, "true");
+}
+
+void SocialMediaRepository::SaveInstagram(DurableStep& step) {
+    step.SetString(instagramPrefKey, "true");
+}
+
+void SocialMediaRepository::SaveTelegram(DurableStep& step) {
+    step.SetString(telegramPrefKey, "true");
+}
+
+void SocialMediaRepository::SaveRubika(DurableStep& step) {
+    step.SetString(rubikaPrefKey, "true");
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ class TaskScheduler;
 
 namespace game {
 
+class DurableStep;
 class QuorelContext;
 
 // Which outside social networks the player has visited from the game, so that each
@@ -36,6 +37,10 @@ public:
     void SaveInstagram();
     void SaveTelegram();
     void SaveRubika();
+    // The same as parts of a step (with the visit's prize).
+    static void SaveInstagram(DurableStep& step);
+    static void SaveTelegram(DurableStep& step);
+    static void SaveRubika(DurableStep& step);
 
 private:
     QuorelContext& quorelContext;

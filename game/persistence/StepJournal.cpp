@@ -81,14 +81,15 @@ std::string Serialize(const DurableStep& step, std::int64_t id) {
     Json counters = Json::array();
     for (const auto& change : step.Counters())
         counters.push_back({{"key", change.key}, {"add", change.add}});
+    Json rows = Json::array();
+    for (const auto& change : step.Rows())
+        rows.push_back({{"key", change.key}, {"value", change.value}});
     Json files = Json::array();
     for (const auto& change : step.Files())
         files.push_back({{"name", change.name}, {"text", change.text}});
-    const Json journal = {{"id", id},
-                          {"what", step.What()},
-                          {"prefs", prefs},
-                          {"counters", counters},
-                          {"files", files}};
+    const Json journal = {{"id", id},       {"what", step.What()},
+                          {"prefs", prefs}, {"counters", counters},
+                          {"rows", rows},   {"files", files}};
     return journal.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -131,6 +132,10 @@ Loaded Parse(const std::string& text, std::vector<std::string>& fileNames,
     }
     for (const Json& entry : journal.at("counters"))
         loaded.step.AddToCounter(entry.at("key").get<std::string>(), IntIn(entry.at("add")));
+    for (const Json& entry : journal.value("rows", Json::array())) {
+        loaded.step.SetPreferenceRow(entry.at("key").get<std::string>(),
+                                     entry.at("value").get<std::string>());
+    }
     for (const Json& entry : journal.at("files")) {
         std::string name = entry.at("name").get<std::string>();
         if (!IsPlainFileName(name))
@@ -147,7 +152,10 @@ Loaded Parse(const std::string& text, std::vector<std::string>& fileNames,
 struct StepJournal::Open {
     std::int64_t id = 0;
     std::string what;
-    std::vector<DurableStep::CounterChange> counters;  // empty once applied
+    // The database part, until it is applied.
+    bool databaseUnwritten = false;
+    std::vector<DurableStep::CounterChange> counters;
+    std::vector<DurableStep::RowChange> rows;
     bool prefsUnsaved = false;
     std::vector<ProgressFile*> unwrittenFiles;  // this run's
     // An earlier run's files, written from the journal.
@@ -191,7 +199,9 @@ void StepJournal::Replay() {
     open_ = std::make_unique<Open>();
     open_->id = loaded->id;
     open_->what = loaded->step.What();
+    open_->databaseUnwritten = loaded->step.ChangesDatabase();
     open_->counters = loaded->step.Counters();
+    open_->rows = loaded->step.Rows();
     if (PrefsId(*prefs_) != loaded->id)
         open_->prefsUnsaved = !ApplyPrefs(loaded->step.Prefs(), loaded->id);
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -209,12 +219,12 @@ void StepJournal::AttachDatabase(std::shared_ptr<SqliteConnection> connection) {
 bool StepJournal::Commit(DurableStep step) {
     if (!FinishOpen())
         return Refuse(step, "the step before it could not be stored yet");
-    if (!step.Counters().empty() && (!database_ || !database_->IsOpen()))
+    if (step.ChangesDatabase() && (!database_ || !database_->IsOpen()))
         return Refuse(step, "the database is not open");
     if (step.StoreCount() > 1)
         return CommitJournalled(step);
     // One store: its own write is all or nothing.
-    if (!step.Counters().empty() && !ApplyCounters(step.Counters(), ++lastId_))
+    if (step.ChangesDatabase() && !ApplyDatabase(step.Counters(), step.Rows(), ++lastId_))
         return Refuse(step, "the database could not be written");
     if (!step.Files().empty() && !ApplyFiles(step.Files()))
         return Refuse(step, "the file could not be written");
@@ -231,7 +241,7 @@ bool StepJournal::CommitJournalled(DurableStep& step) {
     } catch (const std::exception& e) {
         return Refuse(step, std::string("its journal could not be written: ") + e.what());
     }
-    if (!step.Counters().empty() && !ApplyCounters(step.Counters(), id)) {
+    if (step.ChangesDatabase() && !ApplyDatabase(step.Counters(), step.Rows(), id)) {
         RemoveJournal();
         return Refuse(step, "the database could not be written");
     }
@@ -256,12 +266,16 @@ bool StepJournal::CommitJournalled(DurableStep& step) {
     return true;
 }
 
-bool StepJournal::ApplyCounters(const std::vector<DurableStep::CounterChange>& counters,
-                                std::int64_t id) {
+bool StepJournal::ApplyDatabase(const std::vector<DurableStep::CounterChange>& counters,
+                                const std::vector<DurableStep::RowChange>& rows, std::int64_t id) {
     std::vector<SqlStatement> statements;
     for (const auto& change : counters) {
         statements.push_back(VexaQueryBuilder::AddToCurrentValue(
             ProgressionDAO::Descriptor().Schema(), "Key", change.key, "Progress", change.add));
+    }
+    for (const auto& change : rows) {
+        statements.push_back(VexaQueryBuilder::InsertInstruction(PrefsDAO::Descriptor().Schema(),
+                                                                 {change.key, change.value}, true));
     }
     statements.push_back(VexaQueryBuilder::InsertInstruction(
         PrefsDAO::Descriptor().Schema(), {std::string(kIdKey), std::to_string(id)}, true));
@@ -304,12 +318,13 @@ bool StepJournal::FinishOpen() {
     if (!open_->unwrittenFiles.empty() || !open_->unwrittenCopies.empty())
         return false;
     // The database part last: an earlier run's step waits here until the database opens.
-    if (!open_->counters.empty()) {
+    if (open_->databaseUnwritten) {
         if (!database_ || !database_->IsOpen())
             return false;
-        if (DatabaseId(database_) != open_->id && !ApplyCounters(open_->counters, open_->id))
+        if (DatabaseId(database_) != open_->id &&
+            !ApplyDatabase(open_->counters, open_->rows, open_->id))
             return false;
-        open_->counters.clear();
+        open_->databaseUnwritten = false;
     }
     RemoveJournal();
     open_.reset();

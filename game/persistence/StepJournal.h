@@ -20,7 +20,7 @@ namespace game {
 class SqliteConnection;
 
 // Makes a DurableStep hold whole or not at all across the player prefs, the
-// database's counters and the progress files, none of which can join another's
+// database (counters and preference rows) and the progress files, none of which can join another's
 // transaction. The stored formats stay as they are; the journal adds one file of
 // its own, "durable-step.json", and one entry in the prefs and in the database's
 // preference rows, both "durable-step", holding the id of the last step whose part
@@ -28,14 +28,14 @@ class SqliteConnection;
 //
 // Commit, for a step that touches more than one store:
 //   1. the journal (the whole step, with a new id) is written and flushed;
-//   2. the counters and the database's id change in one transaction;
+//   2. the database's rows and its id change in one transaction;
 //   3. the prefs and their id change and are saved at once;
 //   4. the files are written;
 //   5. the done actions run, and the journal is removed.
 // A process killed anywhere in between leaves the journal, and the next start
 // finishes the step from it before anything reads those stores: the prefs (unless
-// they hold its id) and the files when the journal is made, the counters (unless
-// the database holds its id) when the database opens. So the player has all of a
+// they hold its id) and the files when the journal is made, the database part
+// (unless the database holds its id) when the database opens. So the player has all of a
 // win or none of it, and no part is ever applied twice.
 //
 // When the journal or the database cannot be written, nothing of the step happens
@@ -58,7 +58,7 @@ public:
     StepJournal& operator=(const StepJournal&) = delete;
 
     // The database, once open and before anything else can read it: the unfinished
-    // step's counters are finished, and steps can touch counters from now on.
+    // step's database part is finished, and steps can touch the database from now on.
     void AttachDatabase(std::shared_ptr<SqliteConnection> connection);
 
     // True when the step holds: its changes are in memory and stored (or in the
@@ -75,7 +75,8 @@ private:
 
     bool CommitJournalled(DurableStep& step);
     // Writes the changes of one store; false when they could not be stored.
-    bool ApplyCounters(const std::vector<DurableStep::CounterChange>& counters, std::int64_t id);
+    bool ApplyDatabase(const std::vector<DurableStep::CounterChange>& counters,
+                       const std::vector<DurableStep::RowChange>& rows, std::int64_t id);
     bool ApplyPrefs(const std::vector<DurableStep::PrefChange>& prefs, std::int64_t id);
     bool ApplyFiles(const std::vector<DurableStep::FileChange>& files);
     // Finishes the open step, if any; false when it still cannot be finished.

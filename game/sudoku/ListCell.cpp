@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "game/core/Configs.h"
 #include "game/core/ESceneNames.h"
 #include "game/core/ESfxKey.h"
 #include "game/core/Progression.h"
@@ -15,8 +16,9 @@
 #include "game/economy/ZubManager.h"
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/VexaSfx.h"
-#include "game/persistence/ProgressionManager.h"
+#include "game/persistence/DurableStep.h"
 #include "game/persistence/SelectedOfflineLevel.h"
+#include "game/persistence/StepJournal.h"
 #include "game/persistence/SudokuLevelProgressRepository.h"
 #include "game/persistence/SudokuLevelRepository.h"
 #include "game/sudoku/ListNumbers.h"
@@ -34,6 +36,7 @@ void ListCell::Inject(engine::Resolver& resolver) {
     levelOrderNumber = &resolver.Resolve<LevelOrderNumber>();
     zubManager = &resolver.Resolve<ZubManager>();
     gemManager = &resolver.Resolve<GemManager>();
+    journal_ = &resolver.Resolve<StepJournal>();
     sudokuLevelRepository = &resolver.Resolve<SudokuLevelRepository>();
     sudokuLevelProgressRepository = &resolver.Resolve<SudokuLevelProgressRepository>();
     sceneManager = &resolver.Resolve<CSceneManager>();
@@ -130,19 +133,25 @@ void ListCell::ValidateCells() {
 
 void ListCell::PayVictory() {
     const int id = SelectedOfflineLevel::Id();
-    if (SudokuRules::PaysSeasonPrize(id)) {
+    DurableStep step("offline sudoku win");
+    const bool season = SudokuRules::PaysSeasonPrize(id);
+    if (season) {
         const auto [zub, gem] = OfflineVictoryPrize::GetSeasonPrize();
-        zubManager->Add(zub);
-        zubManager->UpdateHud();
-
-        gemManager->Add(gem);
-        gemManager->UpdateHud();
+        zubManager->Add(step, zub);
+        gemManager->Add(step, gem);
     }
-    zubManager->Add(Configs::OFFLINE_LEVEL_GOLD_PRIZE);
-    zubManager->UpdateHud();
-
-    XpManager::Ins().Add(Configs::OFFLINE_LEVEL_XP_PRIZE);
-    ProgressionManager::IncrementOne(Progression::OFFLINE_SUDOKU_LEVEL);
+    zubManager->Add(step, Configs::OFFLINE_LEVEL_GOLD_PRIZE);
+    step.AddToCounter(Progression::OFFLINE_SUDOKU_LEVEL, 1);
+    step.OnDone([] { XpManager::Ins().Add(Configs::OFFLINE_LEVEL_XP_PRIZE); });
+    if (journal_->Commit(std::move(step))) {
+        if (season)
+            gemManager->UpdateHud();
+        zubManager->UpdateHud();
+    } else {
+        // Not paid: the level stays the newest and starts afresh when played again.
+        engine::Log::Error("the win of Sudoku level " + std::to_string(id) +
+                           " could not be stored; nothing is paid");
+    }
     if (Timer* clock = timer.Get())
         clock->Stop();
     sudokuLevelProgressRepository->Clear().Forget();

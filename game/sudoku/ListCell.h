@@ -20,6 +20,7 @@ class GemManager;
 class LevelOrderNumber;
 class ListNumbers;
 class PopupOfflineVictory;
+class StepJournal;
 class SudokuCell;
 class SudokuLevelProgressRepository;
 class SudokuLevelRepository;
@@ -67,6 +68,7 @@ private:
     LevelOrderNumber* levelOrderNumber = nullptr;
     ZubManager* zubManager = nullptr;
     GemManager* gemManager = nullptr;
+    StepJournal* journal_ = nullptr;
     SudokuLevelRepository* sudokuLevelRepository = nullptr;
     SudokuLevelProgressRepository* sudokuLevelProgressRepository = nullptr;
     CSceneManager* sceneManager = nullptr;

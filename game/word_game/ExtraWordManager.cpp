@@ -13,9 +13,11 @@
 #include "game/core/UserMessages.h"
 #include "game/economy/PrizeQueue.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/persistence/DurableStep.h"
 #include "game/persistence/ExtraWordRepository.h"
 #include "game/persistence/OfflineWordGameRepository.h"
 #include "game/persistence/ProgressionManager.h"
+#include "game/persistence/StepJournal.h"
 #include "game/word_game/ExtraWordUiController.h"
 #include "game/word_game/InfoBox.h"
 #include "game/word_game/LetterFolding.h"
@@ -29,6 +31,7 @@ ExtraWordManager::ExtraWordManager(engine::Resolver& resolver)
       scheduler_(&resolver.Resolve<engine::TaskScheduler>()),
       vexaSfx(&resolver.Resolve<VexaSfx>()),
       prizeQueue(&resolver.Resolve<PrizeQueue>()),
+      journal_(&resolver.Resolve<StepJournal>()),
       offlineWordGameRepository(&resolver.Resolve<OfflineWordGameRepository>()),
       extraWordRepository(&resolver.Resolve<FileRepository::ExtraWordRepository>()) {}
 
@@ -46,7 +49,8 @@ std::optional<std::string> ExtraWordManager::StoredForm(std::u32string_view fold
         }
     }
     const auto found = storedByFolded_.find(std::u32string(foldedWord));
-    if (found == storedByFolded_.end()) return std::nullopt;
+    if (found == storedByFolded_.end())
+        return std::nullopt;
     return found->second;
 }
 
@@ -67,14 +71,17 @@ bool ExtraWordManager::IsExtraWord(std::u32string_view foldedWord) {
         infoBox->ExtraWord();
     vexaSfx->Play(ESfxKey::ExtraWordFound);
     Observer::VexaObserver::Fire(ObserverKey::OnExtraWordGuess, EventArg(word));
-    extraWordRepository->Add(word);
-    Add().BindTo(engine::Ref<engine::Object>(sceneRoot_)).Forget();
+    Add(word).BindTo(engine::Ref<engine::Object>(sceneRoot_)).Forget();
     return true;
 }
 
-engine::Task<> ExtraWordManager::Add() {
-    ProgressionManager::IncrementOne(Progression::EXTRA_WORD_FOUND);
-    ProgressionManager::IncrementOne(Progression::DAILY_EXTRA_WORD_FOUND);
+engine::Task<> ExtraWordManager::Add(std::string word) {
+    DurableStep step("extra word");
+    extraWordRepository->Add(step, std::move(word));
+    step.AddToCounter(Progression::EXTRA_WORD_FOUND, 1);
+    step.AddToCounter(Progression::DAILY_EXTRA_WORD_FOUND, 1);
+    if (!journal_->Commit(std::move(step)))
+        co_return;
     if (Get() < Defaults::EXTRA_WORD_QUANTITY_TO_PRIZE)
         co_return;
     if (ExtraWordUiController* controller = ExtraWordUiController::Ins())
@@ -90,8 +97,9 @@ int ExtraWordManager::Get() {
 }
 
 void ExtraWordManager::GetPrize(std::string_view /*param*/) {
-    ProgressionManager::IncrementOne(Progression::EXTRA_WORD_PRIZE_GOTTEN);
-    ProgressionManager::IncrementOne(Progression::DAILY_EXTRA_WORD_PRIZE_GOTTEN);
+    DurableStep step("extra-word prize");
+    step.AddToCounter(Progression::EXTRA_WORD_PRIZE_GOTTEN, 1);
+    step.AddToCounter(Progression::DAILY_EXTRA_WORD_PRIZE_GOTTEN, 1);
     PrizeArgs prize;
     prize.Type = "Gold";
     prize.Value = Prizes::EXTRA_WORD_PRIZE;
@@ -103,7 +111,8 @@ void ExtraWordManager::GetPrize(std::string_view /*param*/) {
         if (PopupExtraWords* open = popup.Get())
             open->Init();
     };
-    prizeQueue->EnqueueOrExecute(prize);
+    if (prizeQueue->EnqueueOrExecute(prize, step))
+        journal_->Commit(std::move(step));
 }
 
 }  // namespace game

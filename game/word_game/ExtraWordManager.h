@@ -21,6 +21,7 @@ namespace game {
 class OfflineWordGameRepository;
 class PopupExtraWords;
 class PrizeQueue;
+class StepJournal;
 class VexaSfx;
 namespace FileRepository {
 class ExtraWordRepository;
@@ -38,11 +39,13 @@ public:
     // Called by the judging with the folded guess. True when it is an extra
     // word, new or repeated; the sound, the toast and the event are done here.
     bool IsExtraWord(std::u32string_view foldedWord) override;
-    // Counts one new extra word; makes the icon jump once 5 are waiting.
-    engine::Task<> Add();
+    // Records and counts one new extra word, as one durable step; makes the icon
+    // jump once 5 are waiting.
+    engine::Task<> Add(std::string word);
     // The extra words found and not yet paid for.
     static int Get();
-    // Takes one prize: 5 words for 12 of the main currency. The argument is ignored.
+    // Takes one prize: 5 words for 12 of the main currency, counted and credited as
+    // one durable step. The argument is ignored.
     void GetPrize(std::string_view param = {});
 
     // The answer, as some level stores it, whose folded form the guess is;
@@ -58,6 +61,7 @@ private:
     engine::TaskScheduler* scheduler_ = nullptr;
     VexaSfx* vexaSfx = nullptr;
     PrizeQueue* prizeQueue = nullptr;
+    StepJournal* journal_ = nullptr;
     OfflineWordGameRepository* offlineWordGameRepository = nullptr;
     FileRepository::ExtraWordRepository* extraWordRepository = nullptr;
     // Every stored answer by its folded form, made at the first lookup after

@@ -12,6 +12,7 @@
 #include "game/front_end/FrontEndObjects.h"
 #include "game/front_end/VexaSfx.h"
 #include "game/persistence/DatabaseBindings.h"
+#include "game/persistence/StepJournal.h"
 
 namespace game::testing {
 
@@ -31,7 +32,7 @@ inline void BindGoldPrizes(engine::Container& c) {
         return std::make_unique<PrizeRepository>(r.ResolveAll<PrizeTemplate>());
     });
     c.Bind<PrizeQueue>().FromNew([](engine::Resolver& r) {
-        return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>());
+        return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>(), r.Resolve<StepJournal>());
     });
 }
 

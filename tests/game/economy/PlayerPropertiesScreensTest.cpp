@@ -22,6 +22,8 @@
 #include "game/economy/RateButtons.h"
 #include "game/economy/RateUsHistory.h"
 #include "game/economy/VexaAd.h"
+#include "game/economy/ZubManager.h"
+#include "game/persistence/CPrefsManager.h"
 #include "game/persistence/GloryHallRepository.h"
 #include "game/persistence/QuorelContext.h"
 #include "tests/game/economy/GoldPrizeBindings.h"
@@ -316,6 +318,10 @@ TEST(BtnTapsellAd, TwoWatchedVideosADayPayTwentyFiveEachThenTheLimitIsShown) {
     FreeCoinButtonRig rig;
     const int start = rig.zub->Quantity();
     rig.TapAndWatch(Outcome::Watched);
+    // The used chance and the prize are stored together while its popup is still
+    // shown: a process that dies now loses neither.
+    EXPECT_EQ(rig.f.test.prefs().GetInt(ZubManager::prefKey), start + 25);
+    EXPECT_EQ(CPrefsManager::Get(EPrefsType::QUANTITY_OF_WATCHING_AD_FOR_FREE_COIN), "1");
     rig.TakePrize();
     EXPECT_EQ(rig.zub->Quantity(), start + 25);
     // Closed early: nothing is paid and the chance is kept.

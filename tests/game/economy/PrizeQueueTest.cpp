@@ -16,6 +16,7 @@
 #include "game/economy/ZubManager.h"
 #include "game/front_end/FrontEndObjects.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/persistence/StepJournal.h"
 #include "tests/game/economy/EconomyTestRuntime.h"
 
 namespace game {
@@ -42,7 +43,8 @@ struct PrizeRig {
             c.Bind<PopupHonorNamePrize>().FromComponentInHierarchy();
             c.Bind<PopupKeyPrize>().FromComponentInHierarchy();
             c.Bind<PrizeQueue>().FromNew([](engine::Resolver& r) {
-                return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>());
+                return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>(),
+                                                    r.Resolve<StepJournal>());
             });
             c.Bind<PrizeRepository>().FromNew([](engine::Resolver& r) {
                 return std::make_unique<PrizeRepository>(r.ResolveAll<PrizeTemplate>());
@@ -81,7 +83,9 @@ struct PrizeRig {
     std::string Shown(const PrizePopup& popup) { return popup.UiMsg->GetText(); }
 };
 
-TEST(PrizeQueueTest, EachPrizeIsCreditedOnceWhenItsPopupCloses) {
+// A prize is credited when granted (a process that dies while its popup shows keeps
+// it) and shown to the player when its popup closes.
+TEST(PrizeQueueTest, EachPrizeIsCreditedWhenGrantedAndShownOnceWhenItsPopupCloses) {
     PrizeRig p;
     std::vector<std::string> coins;
     Mechanism::Ins().Listen(
@@ -94,18 +98,22 @@ TEST(PrizeQueueTest, EachPrizeIsCreditedOnceWhenItsPopupCloses) {
     EXPECT_TRUE(p.gold->IsOpened);
     EXPECT_EQ(p.Shown(*p.gold), "30 پیوژ \nبرد در میدان");
     EXPECT_EQ(p.queue->Waiting(), 1u);
-    EXPECT_EQ(p.zub->Quantity(), 100);
+    EXPECT_EQ(p.zub->Quantity(), 250);
+    EXPECT_EQ(p.rig.test.prefs().GetInt(ZubManager::prefKey), 250);
+    EXPECT_EQ(p.zub->ShownQuantity(), 100);
+    EXPECT_TRUE(coins.empty());
 
     p.CloseByHand(*p.gold);
-    EXPECT_EQ(p.zub->Quantity(), 130);
+    EXPECT_EQ(p.zub->ShownQuantity(), 130);
     EXPECT_TRUE(p.gold->IsOpened);  // the next prize, in the same popup
     EXPECT_EQ(p.Shown(*p.gold), "120 پیوژ \nجایزه ایستگاه");
 
     p.CloseByHand(*p.gold);
+    EXPECT_EQ(p.zub->ShownQuantity(), 250);
     EXPECT_EQ(p.zub->Quantity(), 250);
     EXPECT_FALSE(p.gold->IsOpened);
     EXPECT_EQ(p.queue->Current(), nullptr);
-    // Each grant tells the widgets twice: the wallet's Add, then the kind's UpdateHud.
+    // Each closing tells the widgets twice: the wallet's Reveal, then the kind's UpdateHud.
     EXPECT_EQ(coins, (std::vector<std::string>{"130", "130", "250", "250"}));
     const auto& history = p.rig.test.audio().History();
     EXPECT_EQ(std::count_if(history.begin(), history.end(),
@@ -143,7 +151,7 @@ TEST(PrizeQueueTest, KindsTakeTurnsInTheOrderGranted) {
     EXPECT_TRUE(p.gold->IsOpened);
 }
 
-TEST(PrizeQueueTest, AKeyPopupOpenedOutsideTheQueueCreditsNothing) {
+TEST(PrizeQueueTest, AKeyPopupOpenedOutsideTheQueueCreditsAndShowsNothing) {
     PrizeRig p;
     p.key->Open("تبدیل", 3);  // as the exchange does
     p.CloseByHand(*p.key);
@@ -155,9 +163,11 @@ TEST(PrizeQueueTest, AKeyPopupOpenedOutsideTheQueueCreditsNothing) {
     p.queue->Grant(PrizeType::Gold, "سکه", 40);
     p.key->Open("تبدیل", 3);
     p.CloseByHand(*p.key);
-    EXPECT_EQ(p.zub->Quantity(), 100);
+    EXPECT_EQ(p.gem->ShownQuantity(), 8);
+    EXPECT_EQ(p.zub->ShownQuantity(), 100);
     EXPECT_TRUE(p.gold->IsOpened);
     p.CloseByHand(*p.gold);
+    EXPECT_EQ(p.zub->ShownQuantity(), 140);
     EXPECT_EQ(p.zub->Quantity(), 140);
 }
 

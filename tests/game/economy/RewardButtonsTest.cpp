@@ -89,6 +89,10 @@ TEST(BtnSocialMediaTest, EachNetworkPaysOnceOnTheReturnAndThenShowsTheOnceOnlyNo
         EXPECT_EQ(f.test.intents().OpenedUrls(),
                   std::vector<std::string>{std::string(network.link)});
         EXPECT_EQ(f.test.prefs().GetString(network.key), "true");
+        // Stored with the flag while its popup is still shown: a process that dies
+        // now loses neither.
+        EXPECT_EQ(f.test.prefs().GetInt(ZubManager::prefKey),
+                  start + paid + BtnSocialMedia::kPrize);
         rig.ClosePrize();
         paid += BtnSocialMedia::kPrize;
         EXPECT_EQ(rig.zub->Quantity(), start + paid);

@@ -26,6 +26,7 @@
 #include "game/economy/ShopButtons.h"
 #include "game/economy/UiSyncExchange.h"
 #include "game/economy/ZubManager.h"
+#include "game/persistence/StepJournal.h"
 #include "tests/game/economy/EconomyTestRuntime.h"
 #include "tests/game/front_end/FrontEndTestRuntime.h"
 
@@ -77,7 +78,8 @@ struct ShopRig {
                 return std::make_unique<PrizeRepository>(std::vector<PrizeTemplate*>{});
             });
             c.Bind<PrizeQueue>().FromNew([](engine::Resolver& r) {
-                return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>());
+                return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>(),
+                                                    r.Resolve<StepJournal>());
             });
             c.Bind<ZubManager>().FromNewComponentOnRoot().Eager();
             c.Bind<GemManager>().FromNewComponentOnRoot().Eager();

@@ -29,7 +29,8 @@ public:
     engine::testing::TestRuntime& test = core.test;
     engine::Runtime& runtime = core.runtime;
 
-    GameRig() {
+    GameRig() : GameRig(engine::testing::TestRuntime::Options{}) {}
+    explicit GameRig(const engine::testing::TestRuntime::Options& device) : core(device) {
         // The simulated ad network, as a build with its keys would reach it.
         engine::AppInfo& settings = core.App();
         settings.adApplicationKey = "key";

@@ -50,6 +50,10 @@ struct Phone {
                              .at(0));
     }
     std::optional<std::string> FileText() { return engine::ReadWholeFile(folder / kFile); }
+    std::vector<std::vector<std::string>> Row(const std::string& key) {
+        return RawRows(folder / "Quorel.db",
+                       "SELECT Value FROM PrefsDAO WHERE Key = '" + key + "'");
+    }
     bool HasJournal() { return fs::exists(folder / StepJournal::kFileName); }
 
     fs::path folder;
@@ -67,6 +71,7 @@ DurableStep Win(Phone& phone, int* doneRuns = nullptr) {
     step.DeleteKey("word-game-progress");
     step.AddToCounter("PlayingOffline", 1);
     step.AddToCounter("DailyPlayingOffline", 1);
+    step.SetPreferenceRow("QUANTITY_OF_WATCHING_AD_FOR_FREE_COIN", "1");
     step.WriteFile(phone.file, "[\"after\"]");
     if (doneRuns != nullptr)
         step.OnDone([doneRuns] { ++*doneRuns; });
@@ -79,6 +84,7 @@ void ExpectUntouched(Phone& phone) {
     EXPECT_EQ(phone.prefs.GetString("word-game-progress"), "[1,2]");
     EXPECT_EQ(phone.Counter("PlayingOffline"), 1);
     EXPECT_EQ(phone.Counter("DailyPlayingOffline"), 0);
+    EXPECT_TRUE(phone.Row("QUANTITY_OF_WATCHING_AD_FOR_FREE_COIN").empty());
     EXPECT_EQ(phone.FileText(), "[\"before\"]");
 }
 
@@ -88,6 +94,8 @@ void ExpectWonOnce(Phone& phone) {
     EXPECT_FALSE(phone.prefs.HasKey("word-game-progress"));
     EXPECT_EQ(phone.Counter("PlayingOffline"), 2);
     EXPECT_EQ(phone.Counter("DailyPlayingOffline"), 1);
+    EXPECT_EQ(phone.Row("QUANTITY_OF_WATCHING_AD_FOR_FREE_COIN"),
+              (std::vector<std::vector<std::string>>{{"1"}}));
     EXPECT_EQ(phone.FileText(), "[\"after\"]");
     EXPECT_FALSE(phone.HasJournal());
 }
@@ -135,6 +143,7 @@ TEST_F(StepJournalTest, AStepCutAtAnyPointIsFinishedOnceAtTheNextStart) {
     const std::string journal = R"({"id": 41, "what": "win",
         "prefs": [{"key": "zub", "int": 108}, {"key": "word-game-progress"}],
         "counters": [{"key": "PlayingOffline", "add": 1}, {"key": "DailyPlayingOffline", "add": 1}],
+        "rows": [{"key": "QUANTITY_OF_WATCHING_AD_FOR_FREE_COIN", "value": "1"}],
         "files": [{"name": "progress.json", "text": "[\"after\"]"}]})";
     const struct {
         const char* cut;
@@ -156,7 +165,8 @@ TEST_F(StepJournalTest, AStepCutAtAnyPointIsFinishedOnceAtTheNextStart) {
             RawExec(phoneFolder.path() / "Quorel.db",
                     "UPDATE ProgressionDAO SET Progress = Progress + 1 WHERE Key IN "
                     "('PlayingOffline', 'DailyPlayingOffline');"
-                    "INSERT OR REPLACE INTO PrefsDAO VALUES ('durable-step', '41');");
+                    "INSERT OR REPLACE INTO PrefsDAO VALUES "
+                    "('QUANTITY_OF_WATCHING_AD_FOR_FREE_COIN', '1'), ('durable-step', '41');");
         }
         if (c.prefs) {
             engine::PlayerPrefs prefs(phoneFolder.path() / engine::PlayerPrefs::kFileName);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Button.h"
@@ -15,6 +17,7 @@
 #include "game/sudoku/SudokuColors.h"
 #include "game/word_game/PopupOfflineVictory.h"
 #include "tests/game/sudoku/SudokuRig.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -397,6 +400,41 @@ TEST(SudokuRulesPlayTest, WinningPaysOnlyTheNewestLevel) {
         EXPECT_EQ(s.Clock().shouldCount, !paid);
         EXPECT_EQ(s.Prefs().HasKey(SudokuRig::Repository::kProgressKey), !paid);
     }
+}
+
+// What a process killed in the frame of the win leaves: the next start has the
+// whole win or none of it.
+TEST(SudokuRulesPlayTest, AProcessKilledInTheFrameOfTheWinHasAllOfItOrNone) {
+    engine::testing::TempFolder snapshot;
+    {
+        SudokuRig s({.prefsOnDisk = true});
+        s.Start();
+        s.Zub().Set(0);
+        s.test.Step();
+        bool taken = false;
+        s.game.runtime.AddPhaseHandler(engine::FramePhase::Animation, [&] {
+            if (taken || s.board == nullptr || !s.board->isWon)
+                return;
+            taken = true;
+            std::filesystem::copy(s.test.dataFolder(), snapshot.path(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        });
+        const std::vector<int> empty = s.EmptyCells();
+        for (std::size_t i = 0; i + 1 < empty.size(); ++i) {
+            s.Model().Fill(empty[i]);
+            s.Cell(empty[i]).Show().Forget();
+        }
+        s.Guess(empty.back(), s.Model().Answer(empty.back()));
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(s.Zub().Quantity(), 8);
+    }
+    testing::GameRig restarted({.prefsOnDisk = true, .startFrom = snapshot.path()});
+    ASSERT_TRUE(restarted.Ready());
+    const int counter = ProgressionManager::Get(Progression::OFFLINE_SUDOKU_LEVEL);
+    const int zub = restarted.Resolve<ZubManager>().Quantity();
+    EXPECT_TRUE((counter == 1 && zub == 0) || (counter == 2 && zub == 8))
+        << "the counter says " << counter << ", the wallet holds " << zub;
 }
 
 TEST(SudokuSettingsTest, TheGearOpensTheSettingsWhichLeadBackToTheMap) {

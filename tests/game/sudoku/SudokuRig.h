@@ -35,6 +35,9 @@ public:
     engine::testing::TestRuntime& test = game.test;
     ListCell* board = nullptr;
 
+    SudokuRig() = default;
+    explicit SudokuRig(const engine::testing::TestRuntime::Options& device) : game(device) {}
+
     // Opens level `id` while the Sudoku counter stands at `counter`.
     void Start(int id = 1, int counter = 1, bool tutorialPlayed = true) {
         ASSERT_TRUE(game.Ready());

@@ -33,7 +33,7 @@ using testing::StoredAnswers;
 struct ExtraWords : LevelRun {
     std::vector<std::pair<std::string, std::string>> events;  // key, argument
 
-    ExtraWords() {
+    explicit ExtraWords(LevelRun::Options options = {}) : LevelRun(std::move(options)) {
         for (const std::string_view key :
              {ObserverKey::OnExtraWordGuess, ObserverKey::OnDuplicateGuess,
               ObserverKey::OnWrongGuess}) {
@@ -79,6 +79,43 @@ struct ExtraWords : LevelRun {
     }
     void TapIcon() { TapWorld("WorldCanvas/ExtraWordIcon"); }
 };
+
+// What a process killed right after a find, or while the prize popup is shown,
+// leaves: the next start has the words, their counters and the pay in agreement.
+TEST(ExtraWordManagerTest, AProcessKilledAfterAFindOrDuringThePrizeKeepsWordsCountsAndPayTogether) {
+    engine::testing::TempFolder afterFind;
+    engine::testing::TempFolder duringPrize;
+    int zub = 0;
+    {
+        ExtraWords w(LevelRun::Options{.device = {.prefsOnDisk = true}});
+        ASSERT_TRUE(w.test.RunUntil([&] { return w.Found().IsLoaded(); }));
+        ASSERT_TRUE(w.Manager().IsExtraWord(w.OtherLevelsWords(1).front()));
+        testing::CopyDiskAsItIs(w.test.dataFolder(), afterFind.path());
+
+        ProgressionManager::Set(Progression::EXTRA_WORD_FOUND, 12);
+        w.test.StepFrames(2);
+        zub = w.Zub().Quantity();
+        w.TapIcon();
+        w.test.Advance(0.5);
+        w.test.Tap(w.Popup().prizeBtn->GetTransform().Position());
+        w.test.Advance(0.5);
+        ASSERT_TRUE(w.Project().Resolve<PopupGoldPrize>().IsOpened);
+        testing::CopyDiskAsItIs(w.test.dataFolder(), duringPrize.path());
+    }
+    {
+        LevelRun restarted(LevelRun::Options{.device = {.startFrom = afterFind.path()}});
+        auto& found = restarted.Project().Resolve<FileRepository::ExtraWordRepository>();
+        ASSERT_TRUE(restarted.test.RunUntil([&] { return found.IsLoaded(); }));
+        EXPECT_EQ(static_cast<int>(found.FoundExtraWords().size()),
+                  ProgressionManager::Get(Progression::EXTRA_WORD_FOUND));
+    }
+    LevelRun restarted(
+        LevelRun::Options{.device = {.prefsOnDisk = true, .startFrom = duringPrize.path()}});
+    const int waiting = ExtraWordManager::Get();
+    const int paid = restarted.Zub().Quantity() - zub;
+    EXPECT_TRUE((waiting == 12 && paid == 0) || (waiting == 7 && paid == 12))
+        << waiting << " words wait for a prize, the wallet has " << paid << " more";
+}
 
 TEST(ExtraWordManagerTest, ANewExtraWordCountsOnceARepeatOnlySaysSoAndANonWordIsWrong) {
     ExtraWords w;
@@ -157,7 +194,7 @@ TEST(ExtraWordManagerTest, TheFifthWordMakesTheIconJumpAndOpeningThePopupStopsIt
     EXPECT_TRUE(w.test.RenderToPng(testing::kScreenshots / "extra-words-popup.png"));
 }
 
-TEST(ExtraWordManagerTest, EachPrizeTakesFiveWordsAndPaysTwelveWhenItsPopupCloses) {
+TEST(ExtraWordManagerTest, EachPrizeTakesFiveWordsAndPaysTwelveShownWhenItsPopupCloses) {
     ExtraWords w;
     ProgressionManager::Set(Progression::EXTRA_WORD_FOUND, 12);
     const int zub = w.Zub().Quantity();
@@ -175,12 +212,14 @@ TEST(ExtraWordManagerTest, EachPrizeTakesFiveWordsAndPaysTwelveWhenItsPopupClose
     EXPECT_TRUE(gold.IsOpened);
     EXPECT_EQ(w.Project().Resolve<PrizeQueue>().Waiting(), 0u);
     EXPECT_EQ(ExtraWordManager::Get(), 7);
-    EXPECT_EQ(w.Zub().Quantity(), zub) << "paid when the prize popup closes";
+    EXPECT_EQ(w.Zub().Quantity(), zub + 12) << "paid with the words it takes, in one step";
+    EXPECT_EQ(w.test.prefs().GetInt(ZubManager::prefKey), zub + 12);
+    EXPECT_EQ(w.Zub().ShownQuantity(), zub) << "shown when the prize popup closes";
 
     w.test.Tap(gold.closeButton->GetTransform().Position());
     w.test.Advance(0.6);
     EXPECT_FALSE(gold.IsOpened);
-    EXPECT_EQ(w.Zub().Quantity(), zub + 12);
+    EXPECT_EQ(w.Zub().ShownQuantity(), zub + 12);
     EXPECT_EQ(w.Popup().progressText->GetText(), "7 از 5");
     EXPECT_TRUE(w.Popup().isAllowedToGetPrize);
     EXPECT_TRUE(w.Popup().prizeBtn->ActiveSelf());

@@ -182,9 +182,7 @@ TEST(OfflineLevelEndToEndTest, AProcessKilledInTheFrameOfTheWinHasAllOfItOrNoneA
             if (taken || !run.Victory().GetGameObject().ActiveSelf())
                 return;
             taken = true;
-            std::filesystem::copy(run.test.dataFolder(), snapshot.path(),
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
+            testing::CopyDiskAsItIs(run.test.dataFolder(), snapshot.path());
         });
         ASSERT_TRUE(run.SolveAll());
         ASSERT_TRUE(taken);

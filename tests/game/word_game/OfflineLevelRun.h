@@ -234,6 +234,14 @@ private:
     }
 };
 
+// The data folder as it is on the disk at this moment, as a process killed now
+// leaves it for the next start.
+inline void CopyDiskAsItIs(const std::filesystem::path& from, const std::filesystem::path& into) {
+    std::filesystem::copy(from, into,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+}
+
 // The answers of a stored level, read from the content file itself.
 inline std::vector<std::u32string> StoredAnswers(int id) {
     std::ifstream file(std::filesystem::path(QUOREL_ASSETS_DIR) / "content" /

@@ -29,6 +29,7 @@
 #include "game/persistence/DatabaseBindings.h"
 #include "game/persistence/ExtraWordRepository.h"
 #include "game/persistence/OfflineWordGameRepository.h"
+#include "game/persistence/StepJournal.h"
 #include "game/word_game/BannerAdShower.h"
 #include "game/word_game/Cell.h"
 #include "game/word_game/ExtraWordSeams.h"
@@ -177,7 +178,8 @@ public:
                 return std::make_unique<PrizeRepository>(std::vector<PrizeTemplate*>{});
             });
             c.Bind<PrizeQueue>().FromNew([](engine::Resolver& r) {
-                return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>());
+                return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>(),
+                                                    r.Resolve<StepJournal>());
             });
         });
         OfflineGameplayScene::Register(runtime);
