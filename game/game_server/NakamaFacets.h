@@ -49,12 +49,12 @@ protected:
 
 class ServerDataWriterFacet : public ServerDataWriter {
 public:
-    engine::Task<> Invoke(std::string key, nlohmann::json value) final {
+    engine::Task<> Invoke(std::string key, nlohmann::ordered_json value) final {
         return WriteServerData(std::move(key), std::move(value));
     }
 
 protected:
-    virtual engine::Task<> WriteServerData(std::string key, nlohmann::json value) = 0;
+    virtual engine::Task<> WriteServerData(std::string key, nlohmann::ordered_json value) = 0;
 };
 
 class ServerDataReaderFacet : public ServerDataReader {

@@ -137,7 +137,7 @@ private:
     engine::Task<> DeviceLogin() override;
     void AddBanListener(std::function<void()> listener) override;
 
-    engine::Task<> WriteServerData(std::string key, nlohmann::json value) override;
+    engine::Task<> WriteServerData(std::string key, nlohmann::ordered_json value) override;
     engine::Task<std::optional<nlohmann::json>> ReadServerData(std::string key) override;
     engine::Task<> UpdateUserData(std::string displayName, std::string avatar) override;
     engine::Task<ShouldForceUpdate::Result> CheckForUpdate() override;

@@ -21,8 +21,9 @@ constexpr int kOwnerOnly = 1;
 constexpr double kWriterWaitSeconds = 0.2;
 constexpr int kWriterWaits = 4;
 
-std::string Dump(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+template <class Json>
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ engine::Task<std::optional<json>> NakamaHandler::ReadServerObject(std::string co
     co_return reply::ParseObject(objects.front().value, "the " + collection + " object");
 }
 
-engine::Task<> NakamaHandler::WriteServerData(std::string key, json value) {
+engine::Task<> NakamaHandler::WriteServerData(std::string key, nlohmann::ordered_json value) {
     auto check = CheckSession();
     co_await std::move(check);
     for (int i = 0; i < kWriterWaits && CurrentSession() == nullptr; ++i)

@@ -11,6 +11,7 @@
 #include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
 #include "engine/tasks/Task.h"
+#include "game/core/server/GloryHallDto.h"
 #include "game/persistence/ProgressFile.h"
 
 namespace engine {
@@ -21,14 +22,6 @@ class TaskScheduler;
 namespace game {
 
 class QuorelContext;
-
-// One honour title of the cloud save: Id is the title's counter key.
-struct GloryHallDto {
-    std::string Id;
-    int Target = 0;
-    std::string Status;
-    bool operator==(const GloryHallDto&) const = default;
-};
 
 }  // namespace game
 

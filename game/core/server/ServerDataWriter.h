@@ -9,11 +9,11 @@
 namespace game {
 
 // Writes a value (a JSON object) into the player's own storage object under
-// the key; errors propagate.
+// the key, its members in the order given; errors propagate.
 class ServerDataWriter {
 public:
     virtual ~ServerDataWriter() = default;
-    virtual engine::Task<> Invoke(std::string key, nlohmann::json value) = 0;
+    virtual engine::Task<> Invoke(std::string key, nlohmann::ordered_json value) = 0;
 };
 
 }  // namespace game
