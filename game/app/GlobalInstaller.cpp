@@ -44,6 +44,7 @@
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
 #include "game/game_server/NakamaHandler.h"
+#include "game/game_server/ServerDataOfflineCache.h"
 #include "game/meta/LuckySpinChances.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
@@ -175,6 +176,10 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     container.Bind<ZubManager, IMainCurrencyWallet>().FromNewComponentOnRoot().Eager();
     // 36
     container.Bind<GemManager>().FromNewComponentOnRoot().Eager();
+    // 37; leaving the game uploads through it
+    container.Bind<ServerDataOfflineCache, IServerDataOfflineCache>()
+        .FromNewComponentOnRoot()
+        .Eager();
     // 38
     container.Bind<OfflineWordGameRepository>().FromNew().Eager();
     // 39

@@ -64,7 +64,7 @@ private:
 
     engine::Ref<ScreenFader> screenFader_;    // under the container's root, for the run
     engine::Ref<PopupConfirm> popupConfirm_;  // the same
-    IServerDataOfflineCache* serverDataOfflineCache_ = nullptr;  // null until that is built
+    IServerDataOfflineCache* serverDataOfflineCache_ = nullptr;  // null without a game server
     engine::Reachability* reachability_ = nullptr;               // engine services
     engine::TaskScheduler* scheduler_ = nullptr;
 };

@@ -42,6 +42,7 @@
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
 #include "game/game_server/NakamaHandler.h"
+#include "game/game_server/ServerDataOfflineCache.h"
 #include "game/meta/LuckySpinChances.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
@@ -116,7 +117,7 @@ const Row kRows[] = {
     {17, "PopupKeyPrize", Kind::Hierarchy, false, &Request<PopupKeyPrize>},
     {18, "PrizeQueue", Kind::New, false, &Request<PrizeQueue>},
     {19, "PrizeRepository", Kind::New, false, &Request<PrizeRepository>},
-    {20, "ArenaRepository", Kind::New, false, &Request<ArenaRepository>},
+    {20, "ArenaRepository", Kind::New, false, &Request<ArenaRepository>, true},
     {21, "TutChecker", Kind::New, true, &Request<TutChecker>},
     {23, "TutManager", Kind::Hierarchy, false, &Request<TutManager>, true},
     {24, "AvatarRepository", Kind::New, true, &Request<AvatarRepository>},
@@ -134,6 +135,7 @@ const Row kRows[] = {
     {34, "SelectedOfflineLevel", Kind::New, false, &Request<SelectedOfflineLevel>},
     {35, "ZubManager", Kind::Root, true, &Request<ZubManager>},
     {36, "GemManager", Kind::Root, true, &Request<GemManager>},
+    {37, "ServerDataOfflineCache", Kind::Root, true, &Request<ServerDataOfflineCache>},
     {38, "OfflineWordGameRepository", Kind::New, true, &Request<OfflineWordGameRepository>},
     {39, "ExtraWordRepository", Kind::Root, true, &Request<FileRepository::ExtraWordRepository>},
     {40, "SudokuLevelRepository", Kind::Root, true, &Request<SudokuLevelRepository>},

@@ -161,6 +161,10 @@ struct FakeUploader final : IServerDataOfflineCache {
     int calls = 0;
     bool finish = false;
     bool fail = false;
+    engine::Task<> Send(bool) override {
+        ADD_FAILURE() << "leaving the game uploads without the network test";
+        co_return;
+    }
     engine::Task<> SendImpl() override {
         ++calls;
         auto done = [this] { return finish; };
