@@ -161,6 +161,9 @@ private:
     void AddOpponentLeaveListener(std::function<void()> listener) override;
     engine::Task<> LeaveMatchAndClose() override;
 
+    // One board with its players' profiles; nothing (logged) when it cannot be loaded.
+    engine::Task<std::optional<std::vector<LeaderboardRow>>> LoadBoard(std::string boardId);
+
     // ---- The match relay's socket events and steps (NakamaMatch.cpp) ----
     // Adds a ticket for arenaNumber on the socket; a refusal calls OnFailed.
     engine::Task<> AddMatchmakerTicket();
