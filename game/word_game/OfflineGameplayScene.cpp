@@ -198,8 +198,9 @@ void BuildWorld(engine::Scene& scene) {
 }  // namespace
 
 void OfflineGameplayScene::RegisterTemplates(engine::TemplateRegistry& registry) {
-    // The spotlight finds the first answer's cells, the wheel, the hint and the
-    // hammer where the scene shows them when each step begins.
+    // The spotlight finds the first answer's cells, a letter of the wheel (its
+    // middle is empty and wider than the light), the hint and the hammer where
+    // the scene shows them when each step begins.
     TutorialObjects::RegisterSteps(
         registry, ETutTypes::Tutorial_OfflinePlay,
         {
@@ -208,7 +209,7 @@ void OfflineGameplayScene::RegisterTemplates(engine::TemplateRegistry& registry)
                 "می‌نشینند.",
                 "Canvas/GridArea/Row/Word", {0, -200}),
             TutorialObjects::StepAt("انگشتتان را روی حروف بکشید تا کلمه بسازید.",
-                                    "WorldCanvas/Wheel", {0, 300}),
+                                    "WorldCanvas/Wheel/Center/Letter", {0, 300}),
             TutorialObjects::StepAt(
                 "اگر گیر کردید، راهنما یک حرف را نشان می‌دهد.",
                 "WorldCanvas/Hint", {0, 300}),

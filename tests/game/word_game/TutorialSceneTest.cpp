@@ -42,8 +42,8 @@ TEST(OfflineTutorialTest, EachStepLightsItsTargetWhereTheSceneShowsIt) {
     ASSERT_TRUE(run.test.RunUntil([&] { return tutorial.IsPlaying; }));
     run.test.Advance(2.5);
 
-    // The cells of the first answer, wherever the level's rows put them; the
-    // wheel, the hint, the hammer.
+    // The cells of the first answer, wherever the level's rows put them; a
+    // letter of the wheel, the hint, the hammer.
     const std::vector<LineWord*> words = run.Grid().LineWords();
     ASSERT_FALSE(words.empty());
     std::vector<engine::Rect> cells;
@@ -53,7 +53,7 @@ TEST(OfflineTutorialTest, EachStepLightsItsTargetWhereTheSceneShowsIt) {
     engine::Scene& scene = *run.runtime.ActiveScene();
     const engine::Rect targets[] = {
         Around(cells),
-        RectOf(*scene.Find("WorldCanvas/Wheel")),
+        RectOf(*scene.Find("WorldCanvas/Wheel/Center/Letter")),
         RectOf(*scene.Find("WorldCanvas/Hint")),
         RectOf(*scene.Find("WorldCanvas/Hammer")),
     };
