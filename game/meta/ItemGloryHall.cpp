@@ -22,7 +22,9 @@
 #include "game/meta/GoalProgress.h"
 #include "game/meta/RowLayout.h"
 #include "game/meta/RowName.h"
+#include "game/persistence/DurableStep.h"
 #include "game/persistence/QuorelContext.h"
+#include "game/persistence/StepJournal.h"
 
 namespace game {
 
@@ -76,6 +78,7 @@ void ItemGloryHall::Inject(engine::Resolver& resolver) {
     prizeQueue = &resolver.Resolve<PrizeQueue>();
     gloryHallRepository = &resolver.Resolve<FileRepository::GloryHallRepository>();
     quorelContext_ = &resolver.Resolve<QuorelContext>();
+    journal_ = &resolver.Resolve<StepJournal>();
 }
 
 void ItemGloryHall::Start() {
@@ -131,11 +134,18 @@ void ItemGloryHall::OnClick() {
 
 void ItemGloryHall::GetGift() {
     const FileRepository::GloryHallItemModel info = *questInfo;
-    gloryHallRepository->SetStatus(info.Key, info.Target, std::string(Status::COMPLETED));
+    // The claim, its gift and the title hold together or not at all.
+    DurableStep step("glory-hall title");
+    gloryHallRepository->SetStatus(step, info.Key, info.Target, std::string(Status::COMPLETED));
+    PrizeArgs gift{std::string(Types::GOLD),
+                   info.Gift,
+                   std::string(UserMessages::COIN_PRIZE_FOR_DOING_THIS_QUEST),
+                   {}};
+    PrizeArgs title{std::string(Types::HONOR_NAME), 0, info.Title, {}};
+    if (!prizeQueue->EnqueueOrExecute(std::move(gift), step) ||
+        !prizeQueue->EnqueueOrExecute(std::move(title), step) || !journal_->Commit(std::move(step)))
+        return;
     status = Status::COMPLETED;
-    prizeQueue->Grant(PrizeType::Gold, std::string(UserMessages::COIN_PRIZE_FOR_DOING_THIS_QUEST),
-                      info.Gift);
-    prizeQueue->Grant(PrizeType::HonorName, info.Title, 0);
     // The sprite stays until the row is made again.
     Show({std::string(GloryHallRowLook::kToSelect), {}});
     if (engine::Slider* slider = progressSlider.Get())

@@ -21,6 +21,7 @@ namespace game {
 
 class PrizeQueue;
 class QuorelContext;
+class StepJournal;
 struct GloryHallRowLook;
 
 // One honour title of the glory hall. Its object name carries the title
@@ -48,6 +49,8 @@ public:
     static engine::GameObject& BuildTemplate(engine::GameObject& parent);
 
     void OnClick();
+    // The title is recorded as claimed, its gift credited and the title granted in
+    // one durable step; when that cannot be stored, none of it happens.
     void GetGift();
     void Select();
     // On every selection in the glory hall: a selected row goes back to claimed.
@@ -68,6 +71,7 @@ private:
     PrizeQueue* prizeQueue = nullptr;  // application-wide, for the run
     engine::Ref<FileRepository::GloryHallRepository> gloryHallRepository;
     QuorelContext* quorelContext_ = nullptr;
+    StepJournal* journal_ = nullptr;
     // Counts the changes of look; a sprite that loads after a later change is dropped.
     int lookChanges_ = 0;
 };

@@ -15,7 +15,9 @@
 #include "game/meta/QuestButtons.h"
 #include "game/meta/RowLayout.h"
 #include "game/meta/RowName.h"
+#include "game/persistence/DurableStep.h"
 #include "game/persistence/QuorelContext.h"
+#include "game/persistence/StepJournal.h"
 
 namespace game {
 
@@ -68,6 +70,7 @@ void ItemQuest::Inject(engine::Resolver& resolver) {
     prizeQueue = &resolver.Resolve<PrizeQueue>();
     questRepository = &resolver.Resolve<FileRepository::QuestRepository>();
     quorelContext_ = &resolver.Resolve<QuorelContext>();
+    journal_ = &resolver.Resolve<StepJournal>();
 }
 
 void ItemQuest::Start() {
@@ -111,9 +114,15 @@ void ItemQuest::GetPrize() {
     if (!quest || progress < quest->Target)
         return;
     const FileRepository::QuestModel claimed = *quest;
-    prizeQueue->Grant(PrizeType::Gold, std::string(UserMessages::COIN_PRIZE_FOR_DOING_THIS_QUEST),
-                      claimed.Gift);
-    questRepository->Complete(claimed.Key, claimed.Target);
+    // The claim and its gift hold together or not at all.
+    DurableStep step("quest claim");
+    questRepository->Complete(step, claimed.Key, claimed.Target);
+    PrizeArgs gift{std::string(Types::GOLD),
+                   claimed.Gift,
+                   std::string(UserMessages::COIN_PRIZE_FOR_DOING_THIS_QUEST),
+                   {}};
+    if (!prizeQueue->EnqueueOrExecute(std::move(gift), step) || !journal_->Commit(std::move(step)))
+        return;
 
     const std::optional<FileRepository::QuestModel> next =
         questRepository->GetFirstUnCompleted(claimed.Key);

@@ -18,6 +18,7 @@ namespace game {
 
 class PrizeQueue;
 class QuorelContext;
+class StepJournal;
 
 // One row of the quest lists: the next goal of one counter's chain, with its progress
 // and its gift. The row's object name carries its goal ("PlayingOffline_50"); a claim
@@ -44,7 +45,8 @@ public:
     // Reads the goal named by the object's name and shows it; a name that does not
     // name a goal is an error, and the row stays as the template made it.
     void Init();
-    // Below the target, nothing.
+    // Below the target, nothing. The goal is recorded as claimed and its gift
+    // credited in one durable step; when that cannot be stored, neither happens.
     void GetPrize();
 
 protected:
@@ -55,6 +57,7 @@ private:
     PrizeQueue* prizeQueue = nullptr;  // application-wide, for the run
     FileRepository::QuestRepository* questRepository = nullptr;
     QuorelContext* quorelContext_ = nullptr;
+    StepJournal* journal_ = nullptr;
 };
 
 }  // namespace game

@@ -5,12 +5,13 @@
 
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/persistence/DurableStep.h"
 
 namespace game {
 
 LuckySpinChances::LuckySpinChances(engine::PlayerPrefs& prefs, engine::LocalClock& clock)
-    : prefs_(prefs), clock_(clock) {
-    hasNormalChance1 = IsChanceGiven(prefs_.GetString(prefKey), clock_.Now());
+    : clock_(clock) {
+    hasNormalChance1 = IsChanceGiven(prefs.GetString(prefKey), clock_.Now());
 }
 
 bool LuckySpinChances::IsChanceGiven(std::string_view stored, const engine::LocalDateTime& now) {
@@ -25,9 +26,9 @@ bool LuckySpinChances::IsChanceGiven(std::string_view stored, const engine::Loca
     return last->Date() != now.Date();
 }
 
-void LuckySpinChances::SaveUsingTime() {
+void LuckySpinChances::SaveUsingTime(DurableStep& step) const {
     // One fixed format whatever the phone's language, so the next start reads it back.
-    prefs_.SetString(prefKey, clock_.Now().ToIsoString());
+    step.SetString(prefKey, clock_.Now().ToIsoString());
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@ class PlayerPrefs;
 
 namespace game {
 
+class DurableStep;
+
 // Whether the day's free spin of the lucky wheel is still to be taken in this run:
 // decided once, when the application starts, from the time of the last spin. A new
 // day during the run gives no new spin until the next start.
@@ -30,12 +32,11 @@ public:
     // whole date counts, so the same day of another month gives a chance too; nothing
     // stored, or a text that cannot be read (logged), gives one.
     static bool IsChanceGiven(std::string_view stored, const engine::LocalDateTime& now);
-    // Stores now as the time of the last spin.
-    void SaveUsingTime();
+    // Stores now as the time of the last spin, as a part of the step that pays it.
+    void SaveUsingTime(DurableStep& step) const;
 
 private:
-    engine::PlayerPrefs& prefs_;  // engine services, for the run
-    engine::LocalClock& clock_;
+    engine::LocalClock& clock_;  // engine service, for the run
     bool hasNormalChance1 = false;
 };
 

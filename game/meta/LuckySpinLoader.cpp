@@ -21,6 +21,8 @@
 #include "game/meta/LuckyWheelGeometry.h"
 #include "game/meta/PopupLuckyExtraChance.h"
 #include "game/meta/PopupLuckySpin.h"
+#include "game/persistence/DurableStep.h"
+#include "game/persistence/StepJournal.h"
 
 namespace game {
 
@@ -58,6 +60,7 @@ void LuckySpinLoader::Inject(engine::Resolver& resolver) {
     popupLuckyExtraChance = &resolver.Resolve<PopupLuckyExtraChance>();
     luckySpinChances = &resolver.Resolve<LuckySpinChances>();
     prizeQueue = &resolver.Resolve<PrizeQueue>();
+    journal_ = &resolver.Resolve<StepJournal>();
 }
 
 void LuckySpinLoader::Start() {
@@ -155,22 +158,30 @@ void LuckySpinLoader::GetGift() {
     LuckySpinChances* chances = luckySpinChances;
     const engine::Ref<LuckySpinLoader> self(this);
     const engine::Ref<PopupLuckySpin> wheel = popupLuckySpin;
-    // The prize popup is the whole application's: this scene may be gone when it closes.
-    prizeQueue->Grant(PrizeType::Gold, std::string(UserMessages::PRIZE_FOR_LUCKY_SPIN),
-                      prize->value, [chances, self, wheel] {
-                          chances->SaveUsingTime();
-                          PopupLuckySpin* popup = wheel.Get();
-                          if (popup != nullptr)
-                              popup->ActivateOverlay();
-                          LuckySpinLoader* loader = self.Get();
-                          if (loader == nullptr || popup == nullptr || !popup->IsOpened) {
-                              // Nothing to offer the extra spin on; the day's spin is taken.
-                              chances->SetHasNormalChance1(false);
-                              return;
-                          }
-                          if (!loader->ShowSuggestionIfHas())
-                              popup->Close(true).Forget();
-                      });
+    // The spin is recorded with its prize, in one step. When the prize popup closes
+    // (this scene may be gone by then: the popup is the whole application's) the
+    // wheel is covered and the extra spin offered, or the wheel closes.
+    DurableStep step("lucky spin");
+    chances->SaveUsingTime(step);
+    PrizeArgs gift{std::string(Types::GOLD), prize->value,
+                   std::string(UserMessages::PRIZE_FOR_LUCKY_SPIN), [chances, self, wheel] {
+                       PopupLuckySpin* popup = wheel.Get();
+                       if (popup != nullptr)
+                           popup->ActivateOverlay();
+                       LuckySpinLoader* loader = self.Get();
+                       if (loader == nullptr || popup == nullptr || !popup->IsOpened) {
+                           // Nothing to offer the extra spin on; the day's spin is taken.
+                           chances->SetHasNormalChance1(false);
+                           return;
+                       }
+                       if (!loader->ShowSuggestionIfHas())
+                           popup->Close(true).Forget();
+                   }};
+    if (prizeQueue->EnqueueOrExecute(std::move(gift), step) && journal_->Commit(std::move(step)))
+        return;
+    // Not stored, so not paid: the day's spin stays for the next start.
+    if (PopupLuckySpin* popup = wheel.Get())
+        popup->Close(true).Forget();
 }
 
 bool LuckySpinLoader::ShowSuggestionIfHas() {

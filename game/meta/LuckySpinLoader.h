@@ -22,6 +22,7 @@ class LuckySpinChances;
 class PopupLuckyExtraChance;
 class PopupLuckySpin;
 class PrizeQueue;
+class StepJournal;
 
 // One entry of a prize list; every prize is main currency, so Type is not read.
 struct PrizeModel {
@@ -56,8 +57,9 @@ public:
     // (Re)builds the wheel from the list asset `key` with the label "LuckySpin", turned
     // back to zero. A list that cannot be read leaves the wheel empty, with a log line.
     engine::Task<> ReplacePrizes(std::string key);
-    // Queues the prize under the pointer; when its popup closes the spin is recorded,
-    // the wheel is covered, and either the extra spin is offered or the wheel closes.
+    // Pays the prize under the pointer and records the spin, in one step; when the
+    // prize popup closes the wheel is covered, and either the extra spin is offered
+    // or the wheel closes.
     void GetGift();
     // The sector whose icon lies nearest the pointer, the earlier one on equal
     // distances; null on an empty wheel.
@@ -81,6 +83,7 @@ private:
     engine::Ref<PopupLuckyExtraChance> popupLuckyExtraChance;
     LuckySpinChances* luckySpinChances = nullptr;  // application-wide, for the run
     PrizeQueue* prizeQueue = nullptr;
+    StepJournal* journal_ = nullptr;
 
     std::vector<PrizeModel> _prizes;
     std::vector<ItemPrize> spawnedItems;

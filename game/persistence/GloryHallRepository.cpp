@@ -8,10 +8,12 @@
 #include "engine/di/Resolver.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/Status.h"
 #include "game/persistence/ContentJson.h"
+#include "game/persistence/DurableStep.h"
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/WaitForDatabase.h"
 
@@ -151,16 +153,41 @@ std::optional<std::string> GloryHallRepository::GetStatus(std::string_view key, 
     return it->Status;
 }
 
+void GloryHallRepository::SetIn(std::vector<GloryHallProgress>& entries, const std::string& key,
+                                int target, const std::string& status) {
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const GloryHallProgress& e) {
+        return e.Key == key && e.Target == target;
+    });
+    if (it == entries.end()) {
+        entries.push_back({key, target, status});
+        return;
+    }
+    it->Status = status;
+}
+
 void GloryHallRepository::SetStatus(std::string key, int target, std::string newStatus) {
     WhenLoaded([this, key = std::move(key), target, newStatus = std::move(newStatus)] {
-        const auto it = std::find_if(
-            progresssion.begin(), progresssion.end(),
-            [&](const GloryHallProgress& e) { return e.Key == key && e.Target == target; });
-        if (it == progresssion.end()) {
-            progresssion.push_back({key, target, newStatus});
-        } else {
-            it->Status = newStatus;
-        }
+        SetIn(progresssion, key, target, newStatus);
+    });
+}
+
+void GloryHallRepository::SetStatus(DurableStep& step, std::string key, int target,
+                                    std::string newStatus) {
+    const engine::Ref<GloryHallRepository> self(this);
+    if (!loaded_) {
+        step.OnDone(
+            [self, key = std::move(key), target, newStatus = std::move(newStatus)]() mutable {
+                if (GloryHallRepository* repository = self.Get())
+                    repository->SetStatus(std::move(key), target, std::move(newStatus));
+            });
+        return;
+    }
+    std::vector<GloryHallProgress> changed = progresssion;
+    SetIn(changed, key, target, newStatus);
+    step.WriteFile(*file_, Serialize(changed));
+    step.OnDone([self, changed = std::move(changed)]() mutable {
+        if (GloryHallRepository* repository = self.Get())
+            repository->progresssion = std::move(changed);
     });
 }
 
@@ -200,13 +227,17 @@ void GloryHallRepository::SetProgression(std::optional<std::vector<GloryHallDto>
     });
 }
 
+std::string GloryHallRepository::Serialize(const std::vector<GloryHallProgress>& entries) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::array();
+    for (const GloryHallProgress& entry : entries)
+        json.push_back({{"Key", entry.Key}, {"Target", entry.Target}, {"Status", entry.Status}});
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 void GloryHallRepository::Save() {
     if (!loaded_)
         return;
-    nlohmann::ordered_json json = nlohmann::ordered_json::array();
-    for (const GloryHallProgress& entry : progresssion)
-        json.push_back({{"Key", entry.Key}, {"Target", entry.Target}, {"Status", entry.Status}});
-    file_->Save(json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    file_->Save(Serialize(progresssion));
 }
 
 }  // namespace game::FileRepository

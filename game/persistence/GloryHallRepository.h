@@ -21,6 +21,7 @@ class TaskScheduler;
 
 namespace game {
 
+class DurableStep;
 class QuorelContext;
 
 }  // namespace game
@@ -65,6 +66,9 @@ public:
     // Nothing, with a warning, for a pair that has no entry.
     std::optional<std::string> GetStatus(std::string_view key, int target) const;
     void SetStatus(std::string key, int target, std::string newStatus);
+    // The same as a part of a step (with the title's prizes): the file and the list
+    // change once the step holds. Before the load has ended it is applied after it.
+    void SetStatus(DurableStep& step, std::string key, int target, std::string newStatus);
     // The title of the first "Selected" entry; nothing when none is selected, or (with
     // a warning) when that entry names no title of the asset.
     std::optional<GloryHallItemModel> GetSelectedTitle() const;
@@ -87,6 +91,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Sets the status of key and target's entry, or adds the entry.
+    static void SetIn(std::vector<GloryHallProgress>& entries, const std::string& key, int target,
+                      const std::string& status);
+    static std::string Serialize(const std::vector<GloryHallProgress>& entries);
     void WhenLoaded(std::function<void()> change);
     void AllAvailable();
     // Adds an "Available" entry for every title without one; true when it added any.

@@ -10,6 +10,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/Progression.h"
 #include "game/persistence/ContentJson.h"
+#include "game/persistence/DurableStep.h"
 #include "game/persistence/ProgressionManager.h"
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/WaitForDatabase.h"
@@ -197,14 +198,32 @@ void QuestRepository::WhenLoaded(std::function<void()> change) {
     Save();
 }
 
+void QuestRepository::Raise(std::vector<ProgressionModel>& entries, const std::string& key,
+                            int target) {
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const ProgressionModel& e) { return e.Key == key; });
+    if (entry == entries.end()) {
+        entries.push_back({key, target});
+        return;
+    }
+    entry->LatestProgression = std::max(entry->LatestProgression, target);
+}
+
 void QuestRepository::Complete(std::string key, int target) {
-    WhenLoaded([this, key = std::move(key), target] {
-        if (ProgressionModel* entry = Find(key)) {
-            entry->LatestProgression = std::max(entry->LatestProgression, target);
-        } else {
-            progression.push_back({key, target});
-        }
-    });
+    WhenLoaded([this, key = std::move(key), target] { Raise(progression, key, target); });
+}
+
+void QuestRepository::Complete(DurableStep& step, std::string key, int target) {
+    if (!isInitializationDone) {
+        step.OnDone(
+            [this, key = std::move(key), target]() mutable { Complete(std::move(key), target); });
+        return;
+    }
+    std::vector<ProgressionModel> claimed = progression;
+    Raise(claimed, key, target);
+    step.WriteFile(file_, Serialize(claimed));
+    step.OnDone(
+        [this, claimed = std::move(claimed)]() mutable { progression = std::move(claimed); });
 }
 
 void QuestRepository::ResetDailyQuests() {
@@ -229,14 +248,18 @@ void QuestRepository::SetProgressionExceptDaily(
     });
 }
 
+std::string QuestRepository::Serialize(const std::vector<ProgressionModel>& entries) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::array();
+    for (const ProgressionModel& entry : entries)
+        json.push_back({{"Key", entry.Key}, {"LatestProgression", entry.LatestProgression}});
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 void QuestRepository::Save() {
     // Before the load has finished the list is not the player's yet.
     if (!isInitializationDone)
         return;
-    nlohmann::ordered_json json = nlohmann::ordered_json::array();
-    for (const ProgressionModel& entry : progression)
-        json.push_back({{"Key", entry.Key}, {"LatestProgression", entry.LatestProgression}});
-    file_.Save(json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    file_.Save(Serialize(progression));
 }
 
 }  // namespace game::FileRepository

@@ -18,8 +18,9 @@ class TaskScheduler;
 }  // namespace engine
 
 namespace game {
+class DurableStep;
 class QuorelContext;
-}
+}  // namespace game
 
 namespace game::FileRepository {
 
@@ -75,6 +76,9 @@ public:
 
     // Records target as claimed on key; never lowers what is stored.
     void Complete(std::string key, int target);
+    // The same as a part of a step (with the claim's prize): the file and the list
+    // change once the step holds. Before the load has ended it is applied after it.
+    void Complete(DurableStep& step, std::string key, int target);
     // Every daily entry back to 0; applied once the load has finished.
     void ResetDailyQuests();
     // The restore of the cloud save: sets each pair as given (also lower), adding keys.
@@ -85,6 +89,9 @@ public:
     void Flush() { file_.Flush(); }
 
 private:
+    // Raises key's entry to target, or adds one.
+    static void Raise(std::vector<ProgressionModel>& entries, const std::string& key, int target);
+    static std::string Serialize(const std::vector<ProgressionModel>& entries);
     void WhenLoaded(std::function<void()> change);
     ProgressionModel* Find(std::string_view key);
     int LatestProgressionOf(std::string_view key) const;

@@ -85,6 +85,7 @@ TEST(GloryHallTest, ATitleReachedInPlayIsClaimedThenSelectedAndAnotherSelectionT
         run.TapObject(first.btn->GetGameObject());
         EXPECT_EQ(run.Status("PlayingOffline", 20), Status::COMPLETED);
         EXPECT_EQ(run.Caption(first), "انتخاب");
+        EXPECT_EQ(run.Zub(), zub + 50) << "credited with the claim, in one step";
         run.TakePrize(run.GoldPrize());
         EXPECT_EQ(run.Zub(), zub + 50);
         run.test.Advance(0.5);

@@ -124,14 +124,15 @@ TEST(LuckySpinTest, TheDaysSpinPaysThenOneMoreSpinForAVideoThenTheWheelCloses) {
     const int first = run.SpinLoader().NearestToSelector()->value;
     EXPECT_NE(run.GoldPrize().UiMsg->GetText().find(UserMessages::PRIZE_FOR_LUCKY_SPIN),
               std::string::npos);
-    run.test.Advance(0.5);
-    EXPECT_TRUE(run.test.RenderToPng(ScreenshotFile("lucky-spin-prize.png")));
-    EXPECT_FALSE(run.test.prefs().HasKey(LuckySpinChances::prefKey)) << "until the prize is taken";
-
-    run.TakePrize(run.GoldPrize());
+    // Paid and recorded as the wheel stops, together, before the popup is closed.
     EXPECT_EQ(run.Zub(), zubBefore + first);
     EXPECT_EQ(run.test.prefs().GetString(LuckySpinChances::prefKey),
               run.test.localClock().Now().ToIsoString());
+    run.test.Advance(0.5);
+    EXPECT_TRUE(run.test.RenderToPng(ScreenshotFile("lucky-spin-prize.png")));
+
+    run.TakePrize(run.GoldPrize());
+    EXPECT_EQ(run.Zub(), zubBefore + first);
     EXPECT_TRUE(run.Wheel().overlay->ActiveSelf());
     EXPECT_FALSE(run.Chances().HasNormalChance1());
     run.test.Advance(0.5);

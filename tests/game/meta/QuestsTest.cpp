@@ -155,6 +155,33 @@ TEST(QuestsTest, LevelsWonMoveTheQuestsOnAndEachGoalPaysOnceAcrossARestart) {
     std::filesystem::remove_all(kept);
 }
 
+TEST(QuestsTest, AClaimAndItsGiftAreStoredTogetherBeforeTheGiftsPopupIsClosed) {
+    const std::filesystem::path kept =
+        std::filesystem::temp_directory_path() / ("quorel-claim-" + std::to_string(::getpid()));
+    std::optional<testing::Storage> phone;
+    int zub = 0;
+    {
+        QuestRun run;
+        ProgressionManager::Set(Progression::DAILY_PLAYING_OFFLINE, 3);
+        run.OpenQuests();
+        zub = run.Zub();
+        ItemQuest* row = run.Row("DailyPlayingOffline_3");
+        ASSERT_NE(row, nullptr);
+        row->GetPrize();
+        run.test.Advance(0.5);
+        ASSERT_TRUE(run.GoldPrize().IsOpened);
+        EXPECT_EQ(run.Zub(), zub + 15);
+        // The game ends here, the popup still open.
+        phone = run.Keep(kept);
+    }
+    {
+        QuestRun run(MetaRun::Options{&*phone});
+        EXPECT_EQ(run.Zub(), zub + 15);
+        EXPECT_EQ(run.Quests().GetFirstUnCompleted("DailyPlayingOffline")->Target, 5);
+    }
+    std::filesystem::remove_all(kept);
+}
+
 TEST(QuestsTest, ClaimingUpAChainPaysEachRungThenTheLastRungRemovesItsRow) {
     QuestRun run;
     // 60 reached: the rungs 5, 10, 20, 30 and 50 wait to be claimed; 75 does not.
