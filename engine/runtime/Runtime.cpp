@@ -39,6 +39,10 @@ void Runtime::RegisterScene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
+void Runtime::ExtendScene(std::string name, SceneBuilder extension) {
+    extensions_[std::move(name)].push_back(std::move(extension));
+}
+
 bool Runtime::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
 void Runtime::Boot(const std::string& firstScene) {
@@ -112,6 +116,10 @@ void Runtime::SwitchScene(const std::string& name) {
     {
         AwakeDeferral deferral = DeferAwake();
         Guarded([&] { return "building scene '" + name + "'"; }, [&] { builder->second(scene); });
+        if (const auto extensions = extensions_.find(name); extensions != extensions_.end()) {
+            for (auto& extend : extensions->second)
+                Guarded([&] { return "extending scene '" + name + "'"; }, [&] { extend(scene); });
+        }
         for (auto& hook : builtHooks_) Guarded("scene built hook", [&] { hook(scene); });
     }
     for (auto& hook : loadedHooks_) Guarded("scene loaded hook", [&] { hook(scene); });

@@ -60,6 +60,14 @@ public:
 
     // ---- Scenes ----
     void RegisterScene(std::string name, SceneBuilder builder);
+    // Adds to the scene called name, whenever it is built: each extension runs, in
+    // the order added, right after the scene's own builder and before the built
+    // hooks (so before injection). It may add objects, and installers through the
+    // scene's SceneContext, which lets a later module place its parts in a scene it
+    // cannot name in code. Extensions may be added before or after RegisterScene;
+    // registering the scene again keeps them. A failing extension is logged and the
+    // others still run.
+    void ExtendScene(std::string name, SceneBuilder extension);
     bool HasScene(std::string_view name) const;
     // Loads the first scene at once, then runs the after-first-load hooks, so
     // what those hooks register sees only the loads that follow.
@@ -185,6 +193,7 @@ private:
     FrameTime time_;
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::map<std::string, std::vector<SceneBuilder>, std::less<>> extensions_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     std::string pendingScene_;
