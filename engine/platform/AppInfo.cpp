@@ -66,6 +66,8 @@ AppInfo AppInfo::Parse(std::string_view json, std::string_view source) {
             info.storeName = reader.Text(value, field);
         } else if (field == "storePages") {
             info.storePages = reader.TextMap(value, field);
+        } else if (field == "links") {
+            info.links = reader.TextMap(value, field);
         } else if (field == "developer") {
             if (!value.is_boolean())
                 reader.Fail("'developer' must be true or false");
@@ -131,6 +133,11 @@ AppInfo AppInfo::LoadFile(const std::filesystem::path& file) {
 std::string AppInfo::StorePage(std::string_view store) const {
     const auto it = storePages.find(store);
     return it == storePages.end() ? std::string() : it->second;
+}
+
+std::string AppInfo::Link(std::string_view name) const {
+    const auto it = links.find(name);
+    return it == links.end() ? std::string() : it->second;
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
 //     "applicationId": "com.example.app",  required
 //     "storeName": "store-a",
 //     "storePages": {"store-a": "https://…/app/"},  store name -> page address
+//     "links": {"support": "https://…"},   other addresses the game opens, by name
 //     "developer": false,                  developer tools such as the console
 //     "ads": {"applicationKey": "…", "zones": {"rewarded": "…"}},
 //     "server": {"scheme": "https", "host": "…", "port": 7350, "key": "…"}
@@ -35,6 +36,7 @@ struct AppInfo {
     std::string applicationId;
     std::string storeName;
     std::map<std::string, std::string, std::less<>> storePages;
+    std::map<std::string, std::string, std::less<>> links;
     bool developer = false;
     std::string adApplicationKey;
     std::map<std::string, std::string, std::less<>> adZones;
@@ -50,6 +52,8 @@ struct AppInfo {
 
     // The page address of a store, empty when the settings have none.
     std::string StorePage(std::string_view store) const;
+    // A named link, empty when the settings have none.
+    std::string Link(std::string_view name) const;
 };
 
 }  // namespace engine

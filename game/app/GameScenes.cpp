@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "game/app/SplashScreen.h"
+#include "game/game_server/BanScene.h"
 #include "game/meta/MapScene.h"
 #include "game/sudoku/OfflineSudokuGameplayScene.h"
 #include "game/word_game/OfflineGameplayScene.h"
@@ -19,6 +20,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
     MapScene::Register(runtime);
     OfflineGameplayScene::Register(runtime);
     OfflineSudokuGameplayScene::Register(runtime);
+    BanScene::Register(runtime);
 }
 
 }  // namespace game

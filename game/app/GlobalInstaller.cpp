@@ -43,7 +43,10 @@
 #include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/game_server/AdminMessages.h"
+#include "game/game_server/BanManager.h"
 #include "game/game_server/NakamaHandler.h"
+#include "game/game_server/PopupBan.h"
 #include "game/game_server/ServerDataOfflineCache.h"
 #include "game/meta/LuckySpinChances.h"
 #include "game/persistence/ArenaRepository.h"
@@ -75,6 +78,7 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     BuildFrontEndObjects(container.Root());
     EquipRateUsPopup(container.Root());
     TutorialObjects::Build(container.Root());
+    PopupBan::Build(PopupCanvas(container.Root()));
     RegisterPopupTemplates(container.GetRuntime().Services().Get<engine::TemplateRegistry>());
     // 1
     container.Bind<LevelOrderNumber>().FromNewComponentOnRoot().Eager();
@@ -226,8 +230,14 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     container.Bind<MainThreadDispatcher>().FromNewComponentOnRoot().Eager();
     // 49
     container.Bind<OnlineGameRepository>().FromNew();
+    // 50
+    container.Bind<PopupBan>().FromComponentInHierarchy();
+    // 51; the load screen asks it whether the player is banned
+    container.Bind<BanManager, IBanManager>().FromNewComponentOnRoot().Eager();
     // 52
     container.Bind<AddCommands>().FromNewComponentOnRoot().Eager();
+    // 54; the main menu's start-up chain shows them through it
+    container.Bind<AdminMessages, IAdminMessages>().FromNewComponentOnRoot().Eager();
     // 55: one game-server client behind all of its contracts
     container
         .Bind<NakamaHandler, ServerConnectorExternalService, ServerDataWriter, ServerDataReader,

@@ -4,6 +4,7 @@
 #include "game/front_end/BasePopup.h"
 
 namespace engine {
+struct AppInfo;
 class Button;
 class Intents;
 }  // namespace engine
@@ -21,7 +22,9 @@ protected:
     void Awake() override;
 
 private:
-    engine::Intents* intents_ = nullptr;  // engine service
+    // Engine services.
+    engine::Intents* intents_ = nullptr;
+    const engine::AppInfo* settings_ = nullptr;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@ TEST(AppInfoTest, ReadsEveryField) {
     const AppInfo info = AppInfo::Parse(R"({
         "version": "2.3.1", "applicationId": "com.example.game", "storeName": "store-b",
         "storePages": {"store-a": "https://a.example/app/", "store-b": "https://b.example/app/"},
+        "links": {"help": "https://help.example/"},
         "developer": true,
         "ads": {"applicationKey": "abc", "zones": {"rewarded": "0123"}},
         "server": {"scheme": "https", "host": "play.example", "port": 443, "key": "k"}
@@ -21,6 +22,8 @@ TEST(AppInfoTest, ReadsEveryField) {
     EXPECT_EQ(info.storeName, "store-b");
     EXPECT_EQ(info.StorePage("store-b"), "https://b.example/app/");
     EXPECT_EQ(info.StorePage("store-c"), "");
+    EXPECT_EQ(info.Link("help"), "https://help.example/");
+    EXPECT_EQ(info.Link("news"), "");
     EXPECT_TRUE(info.developer);
     EXPECT_EQ(info.adApplicationKey, "abc");
     EXPECT_EQ(info.adZones.at("rewarded"), "0123");
@@ -55,6 +58,8 @@ TEST(AppInfoTest, BadSettingsFailWithAMessageNamingTheFault) {
         {R"({"version": "1", "applicationId": "x", "develper": true})", "unknown field 'develper'"},
         {R"({"version": "1", "applicationId": "x", "storePages": {"a": 3}})",
          "'storePages.a' must be a text"},
+        {R"({"version": "1", "applicationId": "x", "links": ["https://a.example/"]})",
+         "'links' must be an object of texts"},
         {R"({"version": "1", "applicationId": "x", "ads": {"zone": {}}})",
          "unknown field 'ads.zone'"},
         {R"({"version": "1", "applicationId": "x", "ads": {"zones": []}})",

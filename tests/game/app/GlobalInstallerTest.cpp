@@ -41,7 +41,10 @@
 #include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/game_server/AdminMessages.h"
+#include "game/game_server/BanManager.h"
 #include "game/game_server/NakamaHandler.h"
+#include "game/game_server/PopupBan.h"
 #include "game/game_server/ServerDataOfflineCache.h"
 #include "game/meta/LuckySpinChances.h"
 #include "game/persistence/ArenaRepository.h"
@@ -148,7 +151,10 @@ const Row kRows[] = {
     {47, "BannerAdShower", Kind::Root, true, &Request<BannerAdShower>},
     {48, "MainThreadDispatcher", Kind::Root, true, &Request<MainThreadDispatcher>},
     {49, "OnlineGameRepository", Kind::New, false, &Request<OnlineGameRepository>},
+    {50, "PopupBan", Kind::Hierarchy, false, &Request<PopupBan>},
+    {51, "BanManager", Kind::Root, true, &Request<BanManager>},
     {52, "AddCommands", Kind::Root, true, &Request<AddCommands>},
+    {54, "AdminMessages", Kind::Root, true, &Request<AdminMessages>},
     {55, "NakamaHandler", Kind::Root, true, &Request<NakamaHandler>},
 };
 

@@ -31,6 +31,7 @@
 #include "game/economy/ZubManager.h"
 #include "game/front_end/PopupKit.h"
 #include "game/front_end/PopupMessage.h"
+#include "game/game_server/BanScene.h"
 #include "game/game_server/BtnSyncDataWithServer.h"
 #include "game/game_server/GameServerClient.h"
 #include "game/game_server/NakamaHandler.h"
@@ -55,7 +56,7 @@ struct ServerAddress {
 };
 
 // One run of the game, headless, with the real application-wide container and
-// stores, its game-server client pointed at the server
+// stores and the real ban scene, its game-server client pointed at the server
 // the test names. Stand-ins take the places of the other scenes; the one of the
 // main menu holds the sync button. It starts on the load screen's stand-in,
 // where nothing reaches the server, once the stores the snapshot reads are in.
@@ -149,6 +150,20 @@ public:
         }
     }
 
+    // The big message popup's texts as the player reads them: each stays until
+    // its close button is pressed, and the next opens only then.
+    std::vector<std::string> ReadBigMessages() {
+        auto& popup = Get<PopupBigMessage>();
+        std::vector<std::string> read;
+        while (WaitFor([&] { return popup.IsOpened; }, std::chrono::milliseconds(1500))) {
+            test.Advance(2);
+            read.push_back(popup.messageText->GetText());
+            test.Tap(popup.closeButton->GetGameObject().GetTransform().Position());
+            EXPECT_TRUE(WaitFor([&] { return !popup.IsOpened; }));
+        }
+        return read;
+    }
+
     // What the snapshot may name, from this run's catalogues.
     SnapshotCatalog Catalog() {
         return CloudSaveCatalog(Get<AvatarRepository>(), Get<FileRepository::GloryHallRepository>(),
@@ -214,6 +229,7 @@ private:
                 canvas, "Sync", "SquareBlue", "ذخیره در سرور", kSyncButtonAt, {500, 140});
             sync.GetGameObject().AddComponent<BtnSyncDataWithServer>();
         });
+        BanScene::Register(runtime);
     }
 
     engine::Container* container_ = nullptr;

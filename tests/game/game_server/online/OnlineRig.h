@@ -3,16 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/game/game_server/HandlerRig.h"
 #include "tests/support/OnlineServer.h"
 
 namespace game::testing {
+
+// What the module in server/ writes at start.
+inline nlohmann::json ModuleConfiguration() {
+    std::ifstream file(std::string(QUOREL_SOURCE_DIR) + "/server/configuration.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return nlohmann::json::parse(text.str());
+}
 
 // Online tests run against the real game server with the project's module;
 // without one they skip with one line.

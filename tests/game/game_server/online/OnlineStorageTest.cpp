@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/AppInfo.h"
@@ -15,15 +12,8 @@ namespace game {
 namespace {
 
 using nlohmann::json;
+using testing::ModuleConfiguration;
 using testing::Online;
-
-// What the module in server/ writes at start.
-json ModuleConfiguration() {
-    std::ifstream file(std::string(QUOREL_SOURCE_DIR) + "/server/configuration.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return json::parse(text.str());
-}
 
 // A whole snapshot as the upload writes it.
 json Snapshot() {
