@@ -85,11 +85,17 @@ TEST_F(Online, ABannedAccountWaitsADayOnTheBanSceneAcrossRestartsThenPlaysAgain)
 TEST_F(Online, TheOperatorsMessagesShowOnceARunOneAfterAnother) {
     const std::vector<std::string> messages = {"به‌روزرسانی تازه رسید",
                                                "مسابقهٔ هفته جمعه است", "از همراهی شما سپاسگزاریم"};
-    ServiceRun run(OnServer(*server_));
-    engine::testing::OnlineConsole console(run.test, run.Net(), *server_);
+    // The messages are the whole server's and other tests read the module's own
+    // object: on the second server when there is one, and only for this run's fetch.
+    engine::testing::OnlineServer server = *server_;
+    if (server.shortSessionPort) {
+        server.port = *server.shortSessionPort;
+        server.consolePort = server.port + 1;
+    }
+    ServiceRun run(OnServer(server));
+    engine::testing::OnlineConsole console(run.test, run.Net(), server);
     auto& shown = run.Get<AdminMessages>();
 
-    // Only as long as this run's fetch: other tests read the module's own object.
     console.WriteServerObject("admin-messages", "admin-messages", {{"Messages", messages}});
     run.Load(ServiceRun::kProfile);
     const bool fetched = run.WaitFor([&] { return shown.isShown; });
