@@ -44,8 +44,10 @@ function(quorel_test name)
     if(ARG_ONLINE)
         gtest_discover_tests(${name} TEST_FILTER "-Online.*"
             DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+        # One at a time: the server's matchmaker would pair the players of two
+        # tests that search in the same arena.
         gtest_discover_tests(${name} TEST_FILTER "Online.*"
-            DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS online)
+            DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS online RESOURCE_LOCK game_server)
     else()
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()

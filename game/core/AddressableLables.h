@@ -19,6 +19,7 @@ struct AddressableLables {
     static constexpr std::string_view TREE = "Tree";
     static constexpr std::string_view UI = "Ui";
     static constexpr std::string_view Button = "Btn";
+    static constexpr std::string_view EMOJI = "emoji";
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/di/Resolver.h"
 #include "engine/net/NetService.h"
 #include "engine/platform/AppInfo.h"
@@ -15,6 +16,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "game/game_server/ApiErrors.h"
 #include "game/game_server/GameServerClient.h"
+#include "game/persistence/ChatRepository.h"
 
 namespace game {
 namespace {
@@ -41,6 +43,8 @@ void NakamaHandler::Inject(engine::Resolver& resolver) {
     reachability_ = &resolver.Resolve<engine::Reachability>();
     scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
     net_ = &resolver.Resolve<engine::net::NetService>();
+    catalog_ = &resolver.Resolve<engine::AssetCatalog>();
+    chatRepository_ = &resolver.Resolve<ChatRepository>();
     const auto& settings = resolver.Resolve<engine::AppInfo>();
     appVersion_ = settings.version;
 

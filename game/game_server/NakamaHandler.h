@@ -11,8 +11,10 @@
 
 #include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
 #include "engine/tasks/Completion.h"
 #include "game/game_server/ApiTypes.h"
+#include "game/game_server/ChatRules.h"
 #include "game/game_server/DeviceIdentifier.h"
 #include "game/game_server/GameServerSettings.h"
 #include "game/game_server/IGameServerClient.h"
@@ -21,6 +23,7 @@
 #include "game/game_server/RealtimeMessages.h"
 
 namespace engine {
+class AssetCatalog;
 class DeviceInfo;
 class PlayerPrefs;
 class Reachability;
@@ -31,6 +34,8 @@ class NetService;
 }
 
 namespace game {
+
+class ChatRepository;
 
 // The game's one client of the game server, on the application container's
 // root for the whole run: the device login and its session, the realtime
@@ -49,7 +54,9 @@ namespace game {
 // first other player in the match is the opponent, announced once through
 // OnMatchFound with the level number of the match id. Only that player's
 // messages, for the current match, reach OnProgressReceived and
-// OnChatReceived; their leaving reaches onOpponentLeave and ends the match.
+// OnChatReceived, chat lines only as ChatRules allow them (the same rules
+// refuse a line SendChat is given); their leaving reaches onOpponentLeave and
+// ends the match.
 // The listeners are the registrants'; one that belongs to an object captures
 // a weak handle to it, so a late event after a scene change calls nothing
 // that is gone.
@@ -179,6 +186,8 @@ private:
     engine::Task<> NotifyOpponent(UserPresence presence);
     // The announced (or being announced) opponent's user id; empty when none.
     const std::string* OpponentId() const;
+    // What chat may carry in the match of arenaNumber.
+    ChatRules ChatRulesOfMatch() const;
     void ForgetMatch();
 
     // ---- Helpers ----
@@ -199,6 +208,8 @@ private:
     engine::Reachability* reachability_ = nullptr;
     engine::TaskScheduler* scheduler_ = nullptr;
     engine::net::NetService* net_ = nullptr;
+    const engine::AssetCatalog* catalog_ = nullptr;
+    engine::Ref<ChatRepository> chatRepository_;  // the set chat lines
     std::string appVersion_;
     ClientFactory clientFactory_;
     // Set by the login under way; whoever needs its end awaits it.

@@ -1,17 +1,21 @@
 // The match relay: matchmaking per arena, joining the match found, announcing
 // the opponent, the two message kinds, the opponent leaving, and leaving.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Guard.h"
 #include "engine/runtime/Ref.h"
+#include "game/core/AddressableLables.h"
 #include "game/game_server/HashStringToStage.h"
 #include "game/game_server/MatchMessage.h"
 #include "game/game_server/NakamaAuthorized.h"
+#include "game/persistence/ChatRepository.h"
 
 namespace game {
 namespace {
@@ -279,6 +283,15 @@ void NakamaHandler::OnMatchStateReceived(const json& body) {
         return;
     }
     if (message.kind == MatchMessage::Kind::Chat) {
+        const std::optional<ChatLine> line = ChatLine::Parse(message.chat);
+        if (!line) {
+            engine::Log::Warning("A chat line of no known kind was dropped");
+            return;
+        }
+        if (const std::string refusal = ChatRulesOfMatch().Refusal(*line); !refusal.empty()) {
+            engine::Log::Warning("A chat line was dropped: " + refusal);
+            return;
+        }
         if (const auto listener = OnChatReceived)
             CallListener("the chat listener", [&] { listener(message.chat); });
         return;
@@ -294,9 +307,35 @@ engine::Task<> NakamaHandler::SendProgressToOpponent(int progress) {
     co_return;
 }
 
+ChatRules NakamaHandler::ChatRulesOfMatch() const {
+    ChatRules rules;
+    rules.arena = arenaNumber;
+    rules.isTemplateLine = [chats = chatRepository_](std::string_view text) {
+        const ChatRepository* repository = chats.Get();
+        if (repository == nullptr)
+            return false;
+        const std::vector<std::string> lines = repository->Get();
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
+    rules.isEmoji = [catalog = catalog_](std::string_view key) {
+        if (catalog == nullptr)
+            return false;
+        // A key only: a label or a path names no one emoji.
+        const std::vector<const engine::AssetEntry*> found = catalog->Locate(
+            {std::string(key), std::string(AddressableLables::EMOJI)}, engine::AssetType::Sprite);
+        return found.size() == 1 && found.front()->key == key;
+    };
+    return rules;
+}
+
 engine::Task<> NakamaHandler::SendChatToOpponent(std::string text) {
     if (!match || !Socket)
         throw std::runtime_error("there is no match to send the chat line to");
+    const std::optional<ChatLine> line = ChatLine::Parse(text);
+    if (!line)
+        throw MatchMessageError("a chat line is \"[text]\" or \"[emoji]\" and its content");
+    if (const std::string refusal = ChatRulesOfMatch().Refusal(*line); !refusal.empty())
+        throw MatchMessageError("the chat line is not sent: " + refusal);
     Socket->Send("match_data_send", MatchMessage::ChatData(match->matchId, text));
     co_return;
 }

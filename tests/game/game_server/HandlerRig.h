@@ -10,7 +10,9 @@
 #include "engine/net/NetService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/tasks/Task.h"
+#include "game/core/GameRuntime.h"
 #include "game/game_server/NakamaHandler.h"
+#include "game/persistence/ChatRepository.h"
 #include "tests/support/TestRuntime.h"
 
 namespace game::testing {
@@ -25,15 +27,19 @@ struct HandlerRig {
     std::string deviceId = engine::StoredDeviceInfo::MakeUuid();
 
     HandlerRig(const std::string& host, int port, const std::string& key)
-        : container(engine::DependencyInjection::Install(rt.runtime(), &Bindings)
-                        .Project()
-                        .GetContainer()),
+        : container(Install(rt.runtime())),
           handler(container.Resolve<NakamaHandler>()) {
         handler.Scheme = "http";
         handler.Host = host;
         handler.Port = port;
         handler.ServerKey = key;
         rt.prefs().SetString(NakamaHandler::DeviceIdentifierPrefName, deviceId);
+    }
+
+    // The set chat lines load as the game's content does, through the game's runtime.
+    static engine::Container& Install(engine::Runtime& runtime) {
+        GameRuntime::Install(runtime);
+        return engine::DependencyInjection::Install(runtime, &Bindings).Project().GetContainer();
     }
 
     static void Bindings(engine::Container& container) {
@@ -47,6 +53,8 @@ struct HandlerRig {
                   IGetShopExternalService, IGetTopOneOfWeeklyLeaderboard>()
             .FromNewComponentOnRoot()
             .Eager();
+        // The set chat lines, which decide what chat may carry outside the third arena.
+        container.Bind<ChatRepository>().FromNewComponentOnRoot().Eager();
     }
 
     template <class Contract>

@@ -10,8 +10,10 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "game/core/server/ChatLine.h"
 #include "game/game_server/HashStringToStage.h"
 #include "game/game_server/MatchMessage.h"
+#include "game/persistence/ChatRepository.h"
 #include "tests/game/game_server/Heard.h"
 #include "tests/game/game_server/MatchScript.h"
 
@@ -84,7 +86,13 @@ TEST(MatchRelay, APairingWithAnotherArenaIsNotJoinedAndTheSearchGoesOn) {
 
 TEST(MatchRelay, OnlyTheOpponentsWellFormedMessagesOfThisMatchReachTheGame) {
     MatchScript script;
+    // The arena of free text, so that only the messages' form decides.
+    script.playerArena = 3;
+    script.SetOpponentArena(3);
     const std::string line = "[text]سلام \"رفیق\" \\ خوبی؟";
+    std::string overLong = "[text]";
+    for (std::size_t i = 0; i <= ChatLine::kMaxCodePoints; ++i)
+        overLong += "ب";
     const std::string intruder = "a1b2c3d4-0000-4000-8000-000000000001";
     script.afterJoin = [&] {
         const std::string& o = script.opponentId;
@@ -99,7 +107,11 @@ TEST(MatchRelay, OnlyTheOpponentsWellFormedMessagesOfThisMatchReachTheGame) {
             script.Data(o, "1", "{\"progress\":7}"),
             script.Data(o, "2", "\"" + std::string(3000, 'x') + "\""),
             json{{"match_data", {{"match_id", script.matchId}, {"op_code", "1"}}}}.dump(),
+            script.Data(o, "2", json(overLong).dump()),
+            script.Data(o, "2", json("[emoji]NoSuchEmoji").dump()),
+            script.Data(o, "2", json("hello").dump()),
             script.Data(o, "2", json(line).dump()),
+            script.Data(o, "2", json("[emoji]Emoji_Smile").dump()),
             script.Data(o, "1", "4"),
         };
     };
@@ -110,7 +122,7 @@ TEST(MatchRelay, OnlyTheOpponentsWellFormedMessagesOfThisMatchReachTheGame) {
     script.fake.rig.rt.StepFrames(10);
 
     EXPECT_EQ(heard.progress, (std::vector<int>{2, 4}));
-    EXPECT_EQ(heard.chat, std::vector<std::string>{line});
+    EXPECT_EQ(heard.chat, (std::vector<std::string>{line, "[emoji]Emoji_Smile"}));
     // The intruder is never taken for the opponent.
     EXPECT_EQ(heard.found.size(), 1u);
     EXPECT_EQ(script.fake.handler.opponent->id, script.opponentId);
@@ -122,7 +134,8 @@ TEST(MatchRelay, OnlyTheOpponentsWellFormedMessagesOfThisMatchReachTheGame) {
                                        std::string::npos;
                             }),
               2);
-    for (const char* reason : {"op code 3", "not UTF-8", "32-bit", "over 2048", "names no sender"})
+    for (const char* reason : {"op code 3", "not UTF-8", "32-bit", "over 2048", "names no sender",
+                               "over 120 letters", "no emoji has that key", "of no known kind"})
         EXPECT_TRUE(log.Contains(reason)) << reason;
 }
 
@@ -183,6 +196,8 @@ TEST(MatchRelay, TheOpponentLeavingReachesEveryLeaveListenerOnceAndEndsTheMatch)
 
 TEST(MatchRelay, EveryFrameSentStaysUnderTheServersLimit) {
     MatchScript script;
+    script.playerArena = 3;
+    script.SetOpponentArena(3);
     std::vector<std::size_t> frames;
     std::mutex mutex;
     script.onSend = [&](const json& body) {
@@ -194,27 +209,52 @@ TEST(MatchRelay, EveryFrameSentStaysUnderTheServersLimit) {
     Heard heard(rig);
     FindMatch(script, heard);
 
-    // The longest line of letters that need escaping, and of letters that need two bytes.
-    const std::string quotes((MatchMessage::kMaxPayloadBytes - 2) / 2, '"');
-    std::string persian;
-    while (persian.size() + 2 <= MatchMessage::kMaxPayloadBytes - 2)
-        persian += "س";
-    rig.Await(rig.Get<SendChat>().Invoke(quotes));
-    rig.Await(rig.Get<SendChat>().Invoke(persian));
+    // The longest lines of the letters that grow most: escaped in JSON, or four bytes each.
+    const auto longest = [](const std::string& letter) {
+        std::string text = "[text]";
+        for (std::size_t i = 0; i < ChatLine::kMaxCodePoints; ++i)
+            text += letter;
+        return text;
+    };
+    for (const char* letter : {"\"", "\x01", "\xF0\x9F\x98\x80"})
+        rig.Await(rig.Get<SendChat>().Invoke(longest(letter)));
     rig.Await(rig.Get<SendProgress>().Invoke(-2147483647 - 1));
-    // One more and it would not fit: refused before anything is sent.
-    EXPECT_THROW(rig.Await(rig.Get<SendChat>().Invoke(quotes + "\"")), MatchMessageError);
-    EXPECT_THROW(rig.Await(rig.Get<SendChat>().Invoke("\xC3\x28")), MatchMessageError);
+    // One letter more, an empty line, a line that is not UTF-8 or has no kind: refused, unsent.
+    for (const std::string refused : {longest("\"") + "\"", std::string("[text]"),
+                                      std::string("[text]\xC3\x28"), std::string("hello")})
+        EXPECT_THROW(rig.Await(rig.Get<SendChat>().Invoke(refused)), MatchMessageError) << refused;
     ASSERT_TRUE(rig.rt.RunUntilReal([&] {
         std::lock_guard lock(mutex);
-        return frames.size() >= 3;
+        return frames.size() >= 4;
     }));
     rig.rt.StepFrames(10);
     std::lock_guard lock(mutex);
-    ASSERT_EQ(frames.size(), 3u);
+    ASSERT_EQ(frames.size(), 4u);
     for (std::size_t size : frames)
         EXPECT_LT(size, 4096u);
     EXPECT_TRUE(script.fake.handler.Socket->IsConnected());
+}
+
+TEST(MatchRelay, FreeTextIsNotSentOutsideTheThirdArena) {
+    MatchScript script;
+    testing::HandlerRig& rig = script.fake.rig;
+    Heard heard(rig);
+    FindMatch(script, heard);
+    const ChatRepository& chats = rig.Get<ChatRepository>();
+    ASSERT_TRUE(
+        rig.rt.RunUntilReal([&] { return chats.IsLoaded(ECollectionNames::ChatDialogueLooti); }));
+    const std::string setLine = chats.Get(ECollectionNames::ChatDialogueLooti).front();
+    const auto sends = [&script] {
+        const std::vector<std::string> sent = script.Sent();
+        return std::count(sent.begin(), sent.end(), "match_data_send");
+    };
+
+    EXPECT_THROW(rig.Await(rig.Get<SendChat>().Invoke("[text]سلام")), MatchMessageError);
+    rig.Await(rig.Get<SendChat>().Invoke("[text]" + setLine));
+    rig.Await(rig.Get<SendChat>().Invoke("[emoji]Emoji_Wink"));
+    ASSERT_TRUE(rig.rt.RunUntilReal([&] { return sends() >= 2; }));
+    rig.rt.StepFrames(10);
+    EXPECT_EQ(sends(), 2);
 }
 
 TEST(MatchRelay, LeavingTwiceOrWithNothingToLeaveCompletesAndClears) {
@@ -248,7 +288,7 @@ TEST(MatchRelay, ADroppedSocketEndsTheMatchWithoutAnOpponentLeave) {
     FindMatch(script, heard);
     script.fake.server.ScriptSocket(
         [](const json&) { return std::optional<std::vector<std::string>>(); });
-    rig.Await(rig.Get<SendChat>().Invoke("[text]hello"));
+    rig.Await(rig.Get<SendProgress>().Invoke(1));
     ASSERT_TRUE(rig.rt.RunUntilReal([&] { return script.fake.handler.Socket == nullptr; }));
     EXPECT_FALSE(script.fake.handler.match);
     EXPECT_EQ(heard.left, 0);
