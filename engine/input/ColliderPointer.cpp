@@ -1,5 +1,7 @@
 #include "engine/input/ColliderPointer.h"
 
+#include <utility>
+
 #include "engine/input/Camera2D.h"
 #include "engine/input/HandlerDispatch.h"
 #include "engine/input/MouseHandler.h"
@@ -25,17 +27,23 @@ void ColliderPointer::Dispatch(const Runtime& runtime, Camera2D* camera,
         if (event.kind == InputEvent::Kind::PointerDown) {
             pressed_ = camera != nullptr ? HitAt(runtime, *camera, event.position) : nullptr;
             dragPoints_.clear();
+            pressPoint_.reset();
             if (Collider2D* collider = pressed_.Get()) {
                 pressedThisFrame = true;
+                pressPoint_ = event.position;
                 SendToHandlers<MouseHandler>(collider->GetGameObject(), "OnMouseDown",
                                              [](MouseHandler& h) { h.OnMouseDown(); });
             }
         } else if (event.kind == InputEvent::Kind::PointerMove) {
-            if (pressed_)
+            if (pressed_) {
+                if (pressPoint_)
+                    dragPoints_.push_back(*std::exchange(pressPoint_, std::nullopt));
                 dragPoints_.push_back(event.position);
+            }
         } else if (event.kind == InputEvent::Kind::PointerUp) {
             Collider2D* collider = pressed_.Get();
             pressed_ = nullptr;
+            pressPoint_.reset();
             if (collider == nullptr) {
                 dragPoints_.clear();
                 continue;
@@ -56,6 +64,7 @@ void ColliderPointer::Dispatch(const Runtime& runtime, Camera2D* camera,
             SendToHandlers<MouseHandler>(collider->GetGameObject(), "OnMouseDrag",
                                          [](MouseHandler& h) { h.OnMouseDrag(); });
             dragPoints_.clear();
+            pressPoint_.reset();
         }
     }
 }

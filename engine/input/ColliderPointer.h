@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/input/Collider2D.h"
@@ -22,7 +23,8 @@ public:
     Collider2D* Pressed() const { return pressed_.Get(); }
     // The canvas points the pressed pointer moved through since the pressed
     // collider last heard of it (its OnMouseDown, or its last OnMouseDrag), in
-    // order, up to the event being dispatched. Read in OnMouseDrag and
+    // order, up to the event being dispatched; the press point leads them
+    // until a drag has heard where the pointer is. Read in OnMouseDrag and
     // OnMouseUp by a handler that must follow every point the pointer passed,
     // not only where it is at the frame's end; empty when it has not moved.
     const std::vector<Vec2>& DragPoints() const { return dragPoints_; }
@@ -34,6 +36,9 @@ public:
 private:
     Ref<Collider2D> pressed_;
     std::vector<Vec2> dragPoints_;
+    // Where the press began, until a drag or the moves have passed it on: a
+    // first move may already be far from it.
+    std::optional<Vec2> pressPoint_;
 };
 
 }  // namespace engine

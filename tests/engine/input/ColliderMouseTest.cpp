@@ -124,8 +124,9 @@ TEST_F(ColliderMouseTest, EveryPointMovedThroughReachesTheNextDragOrTheRelease) 
     input.QueuePointerMove({6 * kUnit, 0});
     input.QueuePointerUp({6 * kUnit, 0});
     test.Step();
-    EXPECT_EQ(journal, (Journal{"down", "drag 10 20", "drag", "drag 30 40 50", "up 60", "down",
-                                "up 80 90"}));
+    // The press point leads the moves it began, however far the first move went.
+    EXPECT_EQ(journal, (Journal{"down", "drag 0 10 20", "drag", "drag 30 40 50", "up 60", "down",
+                                "up 0 80 90"}));
 }
 
 TEST_F(ColliderMouseTest, APressOnNothingGivesNothingAndTheTopColliderWins) {

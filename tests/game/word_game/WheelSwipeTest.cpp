@@ -184,7 +184,14 @@ TEST(SwipeTest, EveryLetterCrossedBetweenTwoFramesIsPicked) {
     const struct {
         const char* name;
         int lettersPerFrame;
-    } cases[] = {{"the whole swipe in one frame", 100}, {"two letters a frame", 2}};
+        // A quick finger's first reported move is often already past the
+        // letter it pressed.
+        bool firstMoveOnTheFirstLetter;
+    } cases[] = {
+        {"the whole swipe in one frame", 100, true},
+        {"two letters a frame", 2, true},
+        {"in one frame, leaving the first letter with the first move", 100, false},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::SceneRig rig;
@@ -195,7 +202,8 @@ TEST(SwipeTest, EveryLetterCrossedBetweenTwoFramesIsPicked) {
         int queued = 0;
         for (const int slot : slots) {
             // On the letter, then halfway to the next one, away from every letter.
-            input.QueuePointerMove(rig.SlotOnScreen(slot));
+            if (queued > 0 || c.firstMoveOnTheFirstLetter)
+                input.QueuePointerMove(rig.SlotOnScreen(slot));
             input.QueuePointerMove(rig.WheelCentreOnScreen());
             if (++queued % c.lettersPerFrame == 0)
                 rig.test.Step();
