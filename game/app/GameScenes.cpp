@@ -4,7 +4,10 @@
 #include "engine/runtime/Runtime.h"
 #include "game/app/SplashScreen.h"
 #include "game/game_server/BanScene.h"
+#include "game/meta/LoadScreenScene.h"
+#include "game/meta/MainMenuScene.h"
 #include "game/meta/MapScene.h"
+#include "game/meta/ProfileScene.h"
 #include "game/sudoku/OfflineSudokuGameplayScene.h"
 #include "game/word_game/OfflineGameplayScene.h"
 
@@ -15,8 +18,13 @@ void RegisterGameScenes(engine::Runtime& runtime) {
     MapScene::RegisterTemplates(runtime, templates);
     OfflineSudokuGameplayScene::RegisterTemplates(templates);
     OfflineGameplayScene::RegisterTemplates(templates);
+    MainMenuScene::RegisterTemplates(templates);
+    ProfileScene::RegisterTemplates(templates);
 
     SplashScreen::Register(runtime);
+    LoadScreenScene::Register(runtime);
+    MainMenuScene::Register(runtime);
+    ProfileScene::Register(runtime);
     MapScene::Register(runtime);
     OfflineGameplayScene::Register(runtime);
     OfflineSudokuGameplayScene::Register(runtime);

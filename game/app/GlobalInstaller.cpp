@@ -26,6 +26,7 @@
 #include "game/economy/RateUsHistory.h"
 #include "game/economy/VexaAd.h"
 #include "game/economy/ZubManager.h"
+#include "game/front_end/BackBtn.h"
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/FrontEndObjects.h"
 #include "game/front_end/LogicFreePopups.h"
@@ -48,6 +49,7 @@
 #include "game/game_server/NakamaHandler.h"
 #include "game/game_server/PopupBan.h"
 #include "game/game_server/ServerDataOfflineCache.h"
+#include "game/meta/LocalDataMarkers.h"
 #include "game/meta/LuckySpinChances.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
@@ -80,8 +82,17 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     TutorialObjects::Build(container.Root());
     PopupBan::Build(PopupCanvas(container.Root()));
     RegisterPopupTemplates(container.GetRuntime().Services().Get<engine::TemplateRegistry>());
+    // The load screen's markers of a player's data, read before any row below
+    // can write them; it has no row of its own.
+    container.Bind<LocalDataMarkers>()
+        .FromNew([](engine::Resolver& r) {
+            return std::make_unique<LocalDataMarkers>(r.Resolve<engine::PlayerPrefs>());
+        })
+        .Eager();
     // 1
     container.Bind<LevelOrderNumber>().FromNewComponentOnRoot().Eager();
+    // 2
+    container.Bind<BackBtn>().FromNewComponentOnRoot().Eager();
     // 3
     container.Bind<MusicHandler>().FromNewComponentOnRoot().Eager();
     // 4

@@ -12,12 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ESceneNames.h"
-#include "game/core/GameMode.h"
-#include "game/core/OfflineGameMode.h"
 #include "game/core/Palette.h"
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/PopupKit.h"
-#include "game/persistence/QuorelContext.h"
 
 namespace game {
 
@@ -59,22 +56,15 @@ void SplashScreen::Build(engine::Scene& scene) {
 void SplashScreen::Inject(engine::Resolver& resolver) {
     scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
     sceneManager_ = &resolver.Resolve<CSceneManager>();
-    quorelContext_ = &resolver.Resolve<QuorelContext>();
 }
 
 void SplashScreen::Start() {
-    GoToMap().BindTo(engine::Ref<engine::Object>(this)).Forget();
+    GoToLoadScreen().BindTo(engine::Ref<engine::Object>(this)).Forget();
 }
 
-engine::Task<> SplashScreen::GoToMap() {
+engine::Task<> SplashScreen::GoToLoadScreen() {
     co_await scheduler_->Delay(kSeconds);
-    // The map reads the chosen game's counter as it is built.
-    QuorelContext* context = quorelContext_;
-    const auto open = [context] { return context->IsDbInitialized(); };
-    co_await scheduler_->WaitUntil(open);
-    OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
-    GameMode::Ins().Mode = EGameModes::Offline;
-    sceneManager_->LoadScene(ESceneNames::Map, true);
+    sceneManager_->LoadScene(ESceneNames::LoadScreen, true);
 }
 
 }  // namespace game

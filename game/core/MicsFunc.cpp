@@ -44,15 +44,18 @@ int MicsFunc::GenerateRandomIntBetweenTwoNum(int num1, int num2) {
     return GameRuntime::Get().Services().Get<engine::Random>().NextInt(num1, num2);
 }
 
-void MicsFunc::RateApp() {
+std::string MicsFunc::StorePageUrl() {
     engine::ServiceRegistry& services = GameRuntime::Get().Services();
     // A text file may end with a line break; it is not part of the name.
     const std::string_view store =
         TrimEnd(services.Get<engine::Resources>().LoadText("store")->text);
     const auto& app = services.Get<engine::AppInfo>();
-    const std::string url =
-        app.StorePage(store == kSecondStore ? kSecondStore : kFirstStore) + app.applicationId;
-    if (!services.Get<engine::Intents>().OpenUrl(url)) {
+    return app.StorePage(store == kSecondStore ? kSecondStore : kFirstStore) + app.applicationId;
+}
+
+void MicsFunc::RateApp() {
+    const std::string url = StorePageUrl();
+    if (!GameRuntime::Get().Services().Get<engine::Intents>().OpenUrl(url)) {
         engine::Log::Warning("RateApp: the store page '" + url + "' could not be opened");
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/platform/Math.h"
 
 namespace game {
@@ -18,8 +20,10 @@ struct MicsFunc {
     // In [num1, num2), from the engine's random source.
     static int GenerateRandomIntBetweenTwoNum(int num1, int num2);
 
-    // Opens the game's page on the store named by the resource text "store":
-    // "myket" opens the second store, anything else the first ("bazaar").
+    // The game's page on the store named by the resource text "store": "myket"
+    // gives the second store's, anything else the first's ("bazaar").
+    static std::string StorePageUrl();
+    // Opens that page.
     static void RateApp();
 };
 

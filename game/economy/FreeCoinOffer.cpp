@@ -3,16 +3,39 @@
 #include <string>
 
 #include "engine/di/Resolver.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/core/ImgAssetName.h"
+#include "game/core/PersianNumbers.h"
 #include "game/core/UserMessages.h"
 #include "game/economy/FreeCoinAdCounter.h"
 #include "game/economy/PrizeQueue.h"
 #include "game/economy/VexaAd.h"
+#include "game/front_end/PopupKit.h"
 #include "game/front_end/PopupMessage.h"
 #include "game/persistence/DurableStep.h"
 #include "game/persistence/StepJournal.h"
 
 namespace game {
+
+namespace {
+constexpr engine::Vec2 kHull{860, 820};
+constexpr const char* kTitle = "پیوژ رایگان";
+}  // namespace
+
+PopupFreeCoin& PopupFreeCoin::Build(engine::GameObject& parent) {
+    auto& popup = PopupKit::MakePopup<PopupFreeCoin>(parent, "PopupFreeCoin");
+    engine::GameObject& hull = PopupKit::BuildFrame(popup, kHull, true, kTitle);
+    PopupKit::AddImage(hull, "Coin", "Coin", {0, 190}, {170, 170});
+    PopupKit::AddText(hull, "Text",
+                      "یک ویدیوی کوتاه ببینید و " + PersianNumbers::Digits(BtnTapsellAd::kPrize) +
+                          " پیوژ بگیرید.",
+                      {0, 10}, {720, 150});
+    PopupKit::AddTextButton(hull, "Watch", "SquareGreen", "دیدن ویدیو", {0, -220}, {460, 140})
+        .GetGameObject()
+        .AddComponent<BtnTapsellAd>();
+    return popup;
+}
 
 void BtnTapsellAd::Inject(engine::Resolver& resolver) {
     BtnBase::Inject(resolver);

@@ -12,7 +12,11 @@ class StepJournal;
 class VexaAd;
 
 // The free-coin popup: only the base popup; the free-coin button is in it.
-class PopupFreeCoin final : public BasePopup {};
+class PopupFreeCoin final : public BasePopup {
+public:
+    // The offer and its video button (a BtnTapsellAd), on a new inactive object.
+    static PopupFreeCoin& Build(engine::GameObject& parent);
+};
 
 // Watching a rewarded video to the end pays kPrize of the main currency, at most
 // FreeCoinAdCounter's daily chances.

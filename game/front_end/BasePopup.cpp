@@ -45,6 +45,7 @@ void BasePopup::Open() {
 
 engine::Task<> BasePopup::OpenImp() {
     IsOpened = true;
+    openedOrder_ = ++opens_;
     KillAnimations();
     if (hull)
         hull->GetTransform().SetLocalScale(kStartScale);

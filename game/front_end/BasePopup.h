@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/di/Injectable.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
@@ -34,6 +36,8 @@ public:
 
     // From the start of Open to the end of Close; other parts poll it.
     bool IsOpened = false;
+    // Grows with every Open of any popup, so the newest open popup is known.
+    std::uint64_t OpenedOrder() const { return openedOrder_; }
 
     // The overlay's alpha when open.
     virtual float blackOverlayOpacity() const { return 0.85f; }
@@ -58,6 +62,8 @@ private:
     // from where they are.
     void KillAnimations();
 
+    static inline std::uint64_t opens_ = 0;
+    std::uint64_t openedOrder_ = 0;
     // Engine services.
     engine::TaskScheduler* scheduler_ = nullptr;
     engine::TweenManager* tweens_ = nullptr;

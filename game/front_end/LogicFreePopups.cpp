@@ -8,6 +8,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/ESceneNames.h"
+#include "game/front_end/BtnShareGame.h"
+#include "game/front_end/PopupButtons.h"
 #include "game/front_end/PopupKit.h"
 #include "game/front_end/SceneButtons.h"
 #include "game/front_end/VolumeWidgets.h"
@@ -38,6 +40,15 @@ constexpr engine::Vec2 kKnobSize{88, 88};
 constexpr engine::Vec2 kToMap{0, -230};
 constexpr engine::Vec2 kToMapSize{560, 150};
 constexpr std::string_view kToMapLabel = "بازگشت به نقشه";
+
+// The main menu's settings: the volumes, then support and sharing, then the links.
+constexpr engine::Vec2 kFullSettingHull{900, 1160};
+constexpr float kFullSoundRow = 330;
+constexpr float kFullMusicRow = 170;
+constexpr engine::Vec2 kWideButton{330, 130};
+constexpr float kWideRow = -20;
+constexpr std::string_view kSupportLabel = "پشتیبانی";
+constexpr std::string_view kShareLabel = "دعوت از دوستان";
 
 // A volume slider, filled from the right as the text reads.
 engine::Slider& AddVolumeSlider(engine::GameObject& hull, std::string name, float y) {
@@ -86,6 +97,32 @@ PopupSettingLimited& PopupSettingLimited::Build(engine::GameObject& parent) {
         .GetGameObject()
         .AddComponent<BtnGotoScene>()
         .WhatToLoad = ESceneNames::Map;
+    return popup;
+}
+
+PopupSetting& PopupSetting::Build(engine::GameObject& parent) {
+    auto& popup = PopupKit::MakePopup<PopupSetting>(parent, "PopupSetting");
+    engine::GameObject& hull =
+        PopupKit::BuildFrame(popup, kFullSettingHull, true, std::string(kSettingTitle));
+
+    PopupKit::AddImage(hull, "SoundIcon", "SoundOn", {kVolumeIcon.x, kFullSoundRow},
+                       kVolumeIconSize);
+    engine::Slider& sound = AddVolumeSlider(hull, "Sound", kFullSoundRow);
+    hull.AddComponent<VexaSfxSlider>()._slider = &sound;
+    PopupKit::AddImage(hull, "MusicIcon", "MusicOn", {kVolumeIcon.x, kFullMusicRow},
+                       kVolumeIconSize);
+    engine::Slider& music = AddVolumeSlider(hull, "Music", kFullMusicRow);
+    hull.AddComponent<VexaMusicSlider>()._slider = &music;
+
+    PopupKit::AddTextButton(hull, "Support", "SquareBlue", std::string(kSupportLabel),
+                            {kWideButton.x / 2 + 20, kWideRow}, kWideButton)
+        .GetGameObject()
+        .AddComponent<BtnOpenSupport>();
+    PopupKit::AddTextButton(hull, "Share", "SquareGreen", std::string(kShareLabel),
+                            {-kWideButton.x / 2 - 20, kWideRow}, kWideButton)
+        .GetGameObject()
+        .AddComponent<BtnShareGame>();
+    PopupKit::AddRect(hull, "Links", {0, kLinksRow}, {kFullSettingHull.x - 100, kLinkSize.y});
     return popup;
 }
 

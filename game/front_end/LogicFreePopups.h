@@ -18,7 +18,16 @@ public:
     static PopupRateUs& Build(engine::GameObject& parent);
 };
 
-class PopupSetting final : public BasePopup {};
+// The main menu's settings: the two volumes, support, sharing; the layers above
+// add their own buttons to the hull's "Links" row.
+class PopupSetting final : public BasePopup {
+public:
+    static PopupSetting& Build(engine::GameObject& parent);
+    // Where the buttons of the links row go, right to left, in canvas units of the hull.
+    static constexpr float kLinksRow = -250;
+    static constexpr float kLinkSpacing = 190;
+    static constexpr engine::Vec2 kLinkSize{150, 150};
+};
 // The settings that gameplay scenes offer.
 class PopupSettingLimited final : public BasePopup {
 public:

@@ -6,6 +6,7 @@
 namespace engine {
 struct AppInfo;
 class Button;
+class GameObject;
 class Intents;
 }  // namespace engine
 
@@ -16,6 +17,8 @@ class PopupSupport final : public BasePopup {
 public:
     engine::Ref<engine::Button> telegram;
     engine::Ref<engine::Button> eitaa;
+
+    static PopupSupport& Build(engine::GameObject& parent);
 
 protected:
     void Inject(engine::Resolver& resolver) override;

@@ -10,7 +10,11 @@ namespace game {
 class CSceneManager;
 
 // Where the offline game is chosen; its buttons make the choice.
-class PopupChooseSudokuOrWord final : public BasePopup {};
+class PopupChooseSudokuOrWord final : public BasePopup {
+public:
+    // The two choices, each a BtnChooseOfflineGameMode, on a new inactive object.
+    static PopupChooseSudokuOrWord& Build(engine::GameObject& parent);
+};
 
 // The main menu's object that opens the choice of offline game.
 class BtnOpenPopupChooseSudokuOrWord final : public WorldBtnBase {

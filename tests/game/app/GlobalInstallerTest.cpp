@@ -27,6 +27,7 @@
 #include "game/economy/RateUsHistory.h"
 #include "game/economy/VexaAd.h"
 #include "game/economy/ZubManager.h"
+#include "game/front_end/BackBtn.h"
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/LogicFreePopups.h"
 #include "game/front_end/MusicHandler.h"
@@ -46,6 +47,7 @@
 #include "game/game_server/NakamaHandler.h"
 #include "game/game_server/PopupBan.h"
 #include "game/game_server/ServerDataOfflineCache.h"
+#include "game/meta/LocalDataMarkers.h"
 #include "game/meta/LuckySpinChances.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
@@ -102,7 +104,10 @@ struct Row {
     bool neededAtStart = false;
 };
 const Row kRows[] = {
+    // The load screen's markers come first; they have no row of their own.
+    {0, "LocalDataMarkers", Kind::New, true, &Request<LocalDataMarkers>},
     {1, "LevelOrderNumber", Kind::Root, true, &Request<LevelOrderNumber>},
+    {2, "BackBtn", Kind::Root, true, &Request<BackBtn>},
     {3, "MusicHandler", Kind::Root, true, &Request<MusicHandler>},
     {4, "SetTargetFramerate", Kind::Root, true, &Request<SetTargetFramerate>},
     {5, "VexaMusic", Kind::Root, true, &Request<VexaMusic>},
@@ -112,8 +117,8 @@ const Row kRows[] = {
     {9, "PopupMessage", Kind::Hierarchy, false, &Request<PopupMessage>},
     {10, "PopupBigMessage", Kind::Hierarchy, false, &Request<PopupBigMessage>},
     {11, "VexaSfx", Kind::Root, false, &Request<VexaSfx>, true},
-    {12, "ScreenFader", Kind::Hierarchy, false, &Request<ScreenFader>},
-    {13, "CSceneManager", Kind::Root, false, &Request<CSceneManager>},
+    {12, "ScreenFader", Kind::Hierarchy, false, &Request<ScreenFader>, true},
+    {13, "CSceneManager", Kind::Root, false, &Request<CSceneManager>, true},
     {14, "PopupGoldPrize", Kind::Hierarchy, false, &Request<PopupGoldPrize>},
     {15, "PopupHonorNamePrize", Kind::Hierarchy, false, &Request<PopupHonorNamePrize>},
     {16, "PopupInput", Kind::Hierarchy, false, &Request<PopupInput>},
@@ -126,7 +131,7 @@ const Row kRows[] = {
     {24, "AvatarRepository", Kind::New, true, &Request<AvatarRepository>},
     {25, "RateUsHistory", Kind::Root, true, &Request<RateUsHistory>},
     {26, "PopupRateUs", Kind::Hierarchy, false, &Request<PopupRateUs>},
-    {27, "PopupConfirm", Kind::Hierarchy, false, &Request<PopupConfirm>},
+    {27, "PopupConfirm", Kind::Hierarchy, false, &Request<PopupConfirm>, true},
     {28, "PopupForceUpdate", Kind::Hierarchy, false, &Request<PopupForceUpdate>},
     {29, "PopupUpdate", Kind::Hierarchy, false, &Request<PopupUpdate>},
     // The journal of durable steps comes with the database's rows; it has no row of its own.
@@ -171,26 +176,32 @@ TEST(GlobalInstallerTest, EagerRowsAtStartLazyRowsAtTheirFirstRequest) {
     // What exists once the container has started: the eager rows, and the lazy
     // ones they (or the objects under the root, injected at the start) need.
     std::set<std::string> atStart;
-    for (const engine::CreationRecord& record : core.container.CreationLog()) atStart.insert(record.type);
+    for (const engine::CreationRecord& record : core.container.CreationLog())
+        atStart.insert(record.type);
     std::set<std::string> expected;
     for (const Row& row : kRows) {
-        if (row.eager || row.neededAtStart) expected.insert(row.implementation);
+        if (row.eager || row.neededAtStart)
+            expected.insert(row.implementation);
     }
     EXPECT_EQ(atStart, expected);
 
     for (const Row& row : kRows) {
         const engine::Component* component = row.request(core.container);
-        const bool onRoot = component != nullptr && &component->GetGameObject() == &core.container.Root();
+        const bool onRoot =
+            component != nullptr && &component->GetGameObject() == &core.container.Root();
         EXPECT_EQ(onRoot, row.kind == Kind::Root) << row.number;
         EXPECT_EQ(component != nullptr, row.kind != Kind::New) << row.number;
     }
     // Every binding is single: each is made once, and asking again makes nothing new.
     const std::size_t made = core.container.CreationLog().size();
-    for (const Row& row : kRows) row.request(core.container);
+    for (const Row& row : kRows)
+        row.request(core.container);
     EXPECT_EQ(core.container.CreationLog().size(), made);
     std::multiset<std::string> names;
-    for (const engine::CreationRecord& record : core.container.CreationLog()) names.insert(record.type);
-    for (const Row& row : kRows) EXPECT_EQ(names.count(row.implementation), 1u) << row.implementation;
+    for (const engine::CreationRecord& record : core.container.CreationLog())
+        names.insert(record.type);
+    for (const Row& row : kRows)
+        EXPECT_EQ(names.count(row.implementation), 1u) << row.implementation;
 }
 
 template <class... Contracts>
@@ -254,10 +265,12 @@ TEST(AddCommandsTest, AddzubExistsOnlyWithTheDeveloperSettingAndAddsToTheWallet)
                 .Project()
                 .GetContainer();
         ZubManager& wallet = container.Resolve<ZubManager>();
-        ASSERT_TRUE(core.test.RunUntil([&] { return wallet.Quantity() == ZubManager::kDefaultBalance; }));
+        ASSERT_TRUE(
+            core.test.RunUntil([&] { return wallet.Quantity() == ZubManager::kDefaultBalance; }));
         engine::DebugConsole& console = core.test.console();
         EXPECT_EQ(console.HasCommand("addzub"), developer);
-        if (!developer) continue;
+        if (!developer)
+            continue;
         ASSERT_EQ(console.Commands().size(), 1u);
         EXPECT_EQ(console.Commands()[0].description, "adding zub");
         EXPECT_TRUE(console.Execute("addzub"));
@@ -266,7 +279,8 @@ TEST(AddCommandsTest, AddzubExistsOnlyWithTheDeveloperSettingAndAddsToTheWallet)
 }
 
 TEST(AddCommandsTest, WithoutAWalletItIsNeverMade) {
-    Installed core([](engine::Container& root) { root.Bind<AddCommands>().FromNewComponentOnRoot().Eager(); });
+    Installed core(
+        [](engine::Container& root) { root.Bind<AddCommands>().FromNewComponentOnRoot().Eager(); });
     EXPECT_TRUE(
         core.test.log().ContainsAt(engine::LogLevel::Error, "No binding for IMainCurrencyWallet"));
     EXPECT_THROW(core.container.Resolve<AddCommands>(), engine::ResolutionError);

@@ -38,6 +38,9 @@ TEST(InterfaceButtonsTest, EveryHandlerOfPressesHasAGraphicThatTakesThem) {
         EOfflineGameMode game;
     } scenes[] = {
         {"SplashScreen", EOfflineGameMode::WordGame},
+        {"LoadScreen", EOfflineGameMode::WordGame},
+        {"MainMenu", EOfflineGameMode::WordGame},
+        {"Profile", EOfflineGameMode::WordGame},
         {"Map", EOfflineGameMode::WordGame},
         {"OfflineGameplay", EOfflineGameMode::WordGame},
         {"OfflineSudokuGameplay", EOfflineGameMode::Sudoku},
