@@ -18,6 +18,7 @@
 #include "game/front_end/BasePopup.h"
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/PopupConfirm.h"
+#include "game/front_end/TutManager.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/ProgressionManager.h"
 
@@ -30,6 +31,7 @@ void BackBtn::Inject(engine::Resolver& resolver) {
     popupConfirm = engine::Ref<PopupConfirm>(resolver.Resolve<PopupConfirm>());
     leaveMatchAndCloseSocket = &resolver.Resolve<LeaveMatchAndCloseSocket>();
     arenaRepository = &resolver.Resolve<ArenaRepository>();
+    tutManager = engine::Ref<TutManager>(resolver.Resolve<TutManager>());
 }
 
 void BackBtn::Update() {
@@ -53,6 +55,9 @@ BasePopup* BackBtn::TopClosablePopup(const engine::Runtime& runtime) {
 }
 
 void BackBtn::OnBack() {
+    // A tutorial under way has the screen; it ends with its own button.
+    if (tutManager && tutManager->IsPlaying)
+        return;
     engine::Runtime& runtime = GetRuntime();
     if (BasePopup* top = TopClosablePopup(runtime)) {
         if (auto* confirm = dynamic_cast<PopupConfirm*>(top))

@@ -19,10 +19,11 @@ class BasePopup;
 class CSceneManager;
 class LeaveMatchAndCloseSocket;
 class PopupConfirm;
+class TutManager;
 
-// The back key (Escape on the desktop), watched for the whole run. An open popup
-// is closed first, the newest one; in the online match the player is asked
-// whether to leave, and leaving counts as a loss; elsewhere it goes back through
+// The back key (Escape on the desktop), watched for the whole run. It waits
+// while a tutorial plays; an open popup is closed first, the newest one; in the online match the
+// player is asked whether to leave, and leaving counts as a loss; elsewhere it goes back through
 // the scene manager's back stack, which on the main menu asks whether to quit.
 class BackBtn final : public engine::Component, public engine::Injectable {
 public:
@@ -60,6 +61,7 @@ private:
     engine::Ref<PopupConfirm> popupConfirm;
     LeaveMatchAndCloseSocket* leaveMatchAndCloseSocket = nullptr;
     ArenaRepository* arenaRepository = nullptr;
+    engine::Ref<TutManager> tutManager;
 };
 
 }  // namespace game

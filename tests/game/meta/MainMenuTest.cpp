@@ -35,12 +35,13 @@ namespace {
 
 using testing::MenuRig;
 
-// A main menu whose start-up chain has nothing to show: the tutorial played,
+// A main menu whose start-up chain has nothing to show: the tutorials played,
 // the day's spin taken, an avatar and a name chosen, the notice seen.
 class QuietMenu : public MenuRig {
 public:
     QuietMenu() {
         TutChecker::SetAsPlayed(ETutTypes::Tutorial_MainMenu);
+        TutChecker::SetAsPlayed(ETutTypes::Tutorial_Profile);
         Resolve<LuckySpinChances>().SetHasNormalChance1(false);
         Resolve<AvatarRepository>().SetOwnedAvatar(std::string(AvatarRepository::kFreeMale));
         NicknameManager::Ins().Set("سارا");
@@ -133,8 +134,17 @@ TEST(MainMenuTest, TheBackKeyClosesTheNewestPopupFirstThenGoesBackAndAsksBeforeQ
     EXPECT_FALSE(mission.IsOpened);
     EXPECT_EQ(menu.ActiveScene(), "MainMenu");
 
-    // On the main menu: the quit question; back again answers no.
+    // While a tutorial plays the key does nothing.
     auto& confirm = menu.Resolve<PopupConfirm>();
+    TutManager& tutorial = menu.Resolve<TutManager>();
+    tutorial.Play(ETutTypes::Tutorial_MainMenu).Forget();
+    ASSERT_TRUE(menu.test.RunUntil([&tutorial] { return tutorial.IsPlaying; }));
+    menu.test.PressBack();
+    menu.test.Advance(0.6);
+    EXPECT_FALSE(confirm.IsOpened);
+    menu.FinishTutorial();
+
+    // On the main menu: the quit question; back again answers no.
     menu.test.PressBack();
     ASSERT_TRUE(menu.Opens(confirm));
     EXPECT_EQ(confirm.Message(), UserMessages::U_SURE_TO_LEAVE_GAME);
