@@ -250,16 +250,7 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     // 54; the main menu's start-up chain shows them through it
     container.Bind<AdminMessages, IAdminMessages>().FromNewComponentOnRoot().Eager();
     // 55: one game-server client behind all of its contracts
-    container
-        .Bind<NakamaHandler, ServerConnectorExternalService, ServerDataWriter, ServerDataReader,
-              SubmitScoreToLeaderboard, LoadLeaderboard, LoadWeeklyLeaderboard, SetUserData,
-              StartMatchmaking, CancelMatchmaking, SendProgress, SendChat,
-              IRegisterMatchMakingEvents, RegisterToProgressEvent, RegisterToChatEvent,
-              RegisterToOpponentLeaveExternalService, LeaveMatchAndCloseSocket, ReportChatAbuse,
-              RegisterToBanEvent, ShouldForceUpdate, IGetAdminMessagesExternalService,
-              IGetShopExternalService, IGetTopOneOfWeeklyLeaderboard>()
-        .FromNewComponentOnRoot()
-        .Eager();
+    NakamaHandler::Bind(container);
 }
 
 void GlobalInstaller::Install(engine::Runtime& runtime) {

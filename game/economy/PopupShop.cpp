@@ -2,8 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/economy/AvatarShopItem.h"
 #include "game/economy/AvatarShopList.h"
 #include "game/economy/ItemGoldShop.h"
@@ -36,25 +34,6 @@ engine::Image& AddTab(engine::GameObject& hull, std::string name, std::string_vi
     return tab;
 }
 
-// A scroll view of the tab's content; its items go into the returned column.
-engine::GameObject& AddScroll(engine::GameObject& hull, std::string name) {
-    engine::GameObject& scroll =
-        PopupKit::AddRect(hull, std::move(name), kScrollPosition, kScrollSize);
-    // A clear image so that drags anywhere in the viewport reach the scroll view.
-    scroll.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
-    auto& scrollRect = scroll.AddComponent<engine::ScrollRect>();
-    engine::GameObject& content = scroll.CreateChild("Content");
-    content.GetTransform().SetPivot({0.5f, 1.0f});
-    content.GetTransform().SetLocalPosition({0, kScrollSize.y / 2});
-    content.GetTransform().SetSize(kScrollSize);
-    auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
-    layout.SetSpacing(kItemSpacing);
-    layout.SetChildAlignment(engine::ChildAlignment::UpperCenter);
-    layout.SetFitContent(true);
-    scrollRect.SetContent(&content);
-    return content;
-}
-
 // A tap on the tab marks it and shows its content instead of the other's.
 void SwitchOnTap(engine::Image& tab, TabColorChange& tabs, engine::GameObject& shown,
                  engine::GameObject& hidden) {
@@ -83,7 +62,8 @@ PopupShop& PopupShop::Build(engine::GameObject& parent, bool withAvatarShop) {
                                     withAvatarShop ? kGoldTabPosition : kTabPosition);
     goldTab.SetRaycastTarget(false);
     popup.GoldShopTab = &goldTab;
-    engine::GameObject& goldContent = AddScroll(hull, "ScrollGoldShop");
+    engine::GameObject& goldContent =
+        PopupKit::AddScrollList(hull, "ScrollGoldShop", kScrollPosition, kScrollSize, kItemSpacing);
     engine::GameObject& goldScroll = *goldContent.Parent();
     popup.ScrollGoldShop = &goldScroll;
     auto& goldList = goldScroll.AddComponent<ListGoldShop>();
@@ -94,7 +74,8 @@ PopupShop& PopupShop::Build(engine::GameObject& parent, bool withAvatarShop) {
 
     engine::Image& avatarTab = AddTab(hull, "AvatarTab", kAvatarTabLabel, kAvatarTabPosition);
     popup.AvatarTab = &avatarTab;
-    engine::GameObject& avatarContent = AddScroll(hull, "ScrollAvatar");
+    engine::GameObject& avatarContent =
+        PopupKit::AddScrollList(hull, "ScrollAvatar", kScrollPosition, kScrollSize, kItemSpacing);
     engine::GameObject& avatarScroll = *avatarContent.Parent();
     popup.ScrollAvatar = &avatarScroll;
     avatarScroll.SetActive(false);  // the popup opens on the gold shop

@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Palette.h"
 #include "game/front_end/BasePopup.h"
@@ -63,6 +65,26 @@ engine::Image& PopupKit::AddImage(engine::GameObject& parent, std::string name,
     image.SetSprite(LoadSprite(parent.GetRuntime(), spriteKey, std::move(labels)));
     image.SetRaycastTarget(false);
     return image;
+}
+
+engine::GameObject& PopupKit::AddScrollList(engine::GameObject& parent, std::string name,
+                                            engine::Vec2 position, engine::Vec2 size,
+                                            float rowSpacing) {
+    engine::GameObject& scroll = AddRect(parent, std::move(name), position, size);
+    // A clear image, so that drags anywhere in the viewport reach the scroll view.
+    scroll.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
+    auto& scrollRect = scroll.AddComponent<engine::ScrollRect>();
+    scrollRect.SetHorizontal(false);
+    engine::GameObject& content = scroll.CreateChild("Content");
+    content.GetTransform().SetPivot({0.5f, 1.0f});
+    content.GetTransform().SetLocalPosition({0, size.y / 2});
+    content.GetTransform().SetSize(size);
+    auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetSpacing(rowSpacing);
+    layout.SetChildAlignment(engine::ChildAlignment::UpperCenter);
+    layout.SetFitContent(true);
+    scrollRect.SetContent(&content);
+    return content;
 }
 
 engine::Text& PopupKit::AddText(engine::GameObject& parent, std::string name, std::string text,

@@ -56,6 +56,11 @@ struct PopupKit {
                                          engine::Vec2 position, engine::Vec2 size);
     // The round close button of a window, at its upper-left corner.
     static engine::Button& AddCloseButton(engine::GameObject& hull);
+    // A vertically scrolling list of this size; returns the column its rows go
+    // into, which grows to fit them.
+    static engine::GameObject& AddScrollList(engine::GameObject& parent, std::string name,
+                                             engine::Vec2 position, engine::Vec2 size,
+                                             float rowSpacing);
 
     // A popup component on a new, inactive object under the parent.
     template <class P>

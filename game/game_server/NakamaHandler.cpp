@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
 #include "engine/net/NetService.h"
 #include "engine/platform/AppInfo.h"
@@ -197,6 +198,19 @@ engine::Task<> NakamaHandler::EnsureRealtimeConnected() {
         co_return;
     auto connect = RealtimeConnect();
     co_await std::move(connect);
+}
+
+void NakamaHandler::Bind(engine::Container& container) {
+    container
+        .Bind<NakamaHandler, ServerConnectorExternalService, ServerDataWriter, ServerDataReader,
+              SubmitScoreToLeaderboard, LoadLeaderboard, LoadWeeklyLeaderboard, SetUserData,
+              StartMatchmaking, CancelMatchmaking, SendProgress, SendChat,
+              IRegisterMatchMakingEvents, RegisterToProgressEvent, RegisterToChatEvent,
+              RegisterToOpponentLeaveExternalService, LeaveMatchAndCloseSocket, ReportChatAbuse,
+              RegisterToBanEvent, ShouldForceUpdate, IGetAdminMessagesExternalService,
+              IGetShopExternalService, IGetTopOneOfWeeklyLeaderboard>()
+        .FromNewComponentOnRoot()
+        .Eager();
 }
 
 }  // namespace game

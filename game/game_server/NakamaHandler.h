@@ -24,6 +24,7 @@
 
 namespace engine {
 class AssetCatalog;
+class Container;
 class DeviceInfo;
 class PlayerPrefs;
 class Reachability;
@@ -91,6 +92,9 @@ public:
 
     using ClientFactory =
         std::function<std::shared_ptr<IGameServerClient>(const GameServerSettings& settings)>;
+
+    // One handler on the container's root, eager, behind every contract it serves.
+    static void Bind(engine::Container& container);
 
     // ---- Settings, from the build settings and the environment (see GameServerSettings) ----
     std::string Scheme;

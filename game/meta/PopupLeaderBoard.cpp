@@ -10,8 +10,6 @@
 #include "engine/tasks/WhenAll.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Defaults.h"
 #include "game/core/IMessagePopup.h"
@@ -50,25 +48,6 @@ constexpr float kTopOneCupSize = 90;
 // The shown tab's image keeps its colours; the other's is greyed.
 constexpr engine::Color kShownTab{1, 1, 1, 1};
 constexpr engine::Color kHiddenTab{185 / 255.0f, 185 / 255.0f, 185 / 255.0f, 1};
-
-// A scroll view of this size; returns the content, where the rows go.
-engine::GameObject& AddScroll(engine::GameObject& panel, engine::Vec2 position, engine::Vec2 size) {
-    engine::GameObject& scroll = PopupKit::AddRect(panel, "Scroll", position, size);
-    // A clear image, so that drags anywhere in the viewport reach the scroll view.
-    scroll.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
-    auto& scrollRect = scroll.AddComponent<engine::ScrollRect>();
-    scrollRect.SetHorizontal(false);
-    engine::GameObject& content = scroll.CreateChild("Content");
-    content.GetTransform().SetPivot({0.5f, 1.0f});
-    content.GetTransform().SetLocalPosition({0, size.y / 2});
-    content.GetTransform().SetSize(size);
-    auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
-    layout.SetSpacing(kRowSpacing);
-    layout.SetChildAlignment(engine::ChildAlignment::UpperCenter);
-    layout.SetFitContent(true);
-    scrollRect.SetContent(&content);
-    return content;
-}
 
 engine::Button& AddTab(engine::GameObject& hull, const char* name, const char* label, float x) {
     engine::Image& tab = PopupKit::AddImage(hull, name, "TabActive", {x, kTabsY}, kTabSize);
@@ -134,15 +113,16 @@ PopupLeaderBoard& PopupLeaderBoard::Build(engine::GameObject& parent) {
     winnerName.SetWrap(false);
     popup.topOneName = &winnerName;
     const float weeklyListHeight = kPanelSize.y - kTopOneHeight - kRowSpacing;
-    engine::GameObject& weeklyContent = AddScroll(weekly, {0, -(kTopOneHeight + kRowSpacing) / 2},
-                                                  {kPanelSize.x, weeklyListHeight});
+    engine::GameObject& weeklyContent =
+        PopupKit::AddScrollList(weekly, "Scroll", {0, -(kTopOneHeight + kRowSpacing) / 2},
+                                {kPanelSize.x, weeklyListHeight}, kRowSpacing);
     popup.weeklyRows = &weeklyContent;
     popup.weeklyRowTemplate = &ItemLeaderboard::BuildTemplate;
     popup.weeklyLeaderboard = &weekly;
 
     engine::GameObject& general =
         PopupKit::AddRect(hull, "GeneralLeaderboard", kPanelPosition, kPanelSize);
-    popup.generalRows = &AddScroll(general, {}, kPanelSize);
+    popup.generalRows = &PopupKit::AddScrollList(general, "Scroll", {}, kPanelSize, kRowSpacing);
     popup.generalRowTemplate = &ItemLeaderboard::BuildTemplate;
     popup.generalLeaderboard = &general;
     general.SetActive(false);

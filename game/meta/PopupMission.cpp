@@ -4,8 +4,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/front_end/PopupKit.h"
 #include "game/meta/DoneQuantities.h"
@@ -35,25 +33,10 @@ constexpr float kNumberWidth = 200;
 constexpr const char* kQuestsDone = "ماموریت‌های انجام‌شده:";
 constexpr const char* kTitlesDone = "لقب‌های گرفته‌شده:";
 
-// A scroll view filling the panel above its footer; returns the content, where a
-// list puts its rows.
-engine::GameObject& AddScroll(engine::GameObject& panel) {
-    const engine::Vec2 size{kPanelSize.x, kPanelSize.y - kFooterHeight};
-    engine::GameObject& scroll = PopupKit::AddRect(panel, "Scroll", {0, kFooterHeight / 2}, size);
-    // A clear image, so that drags anywhere in the viewport reach the scroll view.
-    scroll.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
-    auto& scrollRect = scroll.AddComponent<engine::ScrollRect>();
-    scrollRect.SetHorizontal(false);
-    engine::GameObject& content = scroll.CreateChild("Content");
-    content.GetTransform().SetPivot({0.5f, 1.0f});
-    content.GetTransform().SetLocalPosition({0, size.y / 2});
-    content.GetTransform().SetSize(size);
-    auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
-    layout.SetSpacing(kRowSpacing);
-    layout.SetChildAlignment(engine::ChildAlignment::UpperCenter);
-    layout.SetFitContent(true);
-    scrollRect.SetContent(&content);
-    return content;
+// The list filling the panel above its footer; returns the column its rows go into.
+engine::GameObject& ListArea(engine::GameObject& panel) {
+    return PopupKit::AddScrollList(panel, "Scroll", {0, kFooterHeight / 2},
+                                   {kPanelSize.x, kPanelSize.y - kFooterHeight}, kRowSpacing);
 }
 
 // "label N" at the foot of a panel, the number just left of the label; returns
@@ -84,19 +67,19 @@ PopupMission& PopupMission::Build(engine::GameObject& parent) {
     engine::GameObject& hull = PopupKit::BuildFrame(popup, kHullSize, true, kTitle);
 
     engine::GameObject& daily = AddPanel(hull, "DailyQuests");
-    AddScroll(daily).AddComponent<ListDailyQuest>().rowTemplate = &ItemQuest::BuildTemplate;
+    ListArea(daily).AddComponent<ListDailyQuest>().rowTemplate = &ItemQuest::BuildTemplate;
     engine::Text& dailyDone = AddFooter(daily, kQuestsDone);
     dailyDone.GetGameObject().AddComponent<UiSyncQuestQuantity>().text = &dailyDone;
 
     engine::GameObject& general = AddPanel(hull, "GeneralQuests");
-    auto& generalList = AddScroll(general).AddComponent<ListQuest>();
+    auto& generalList = ListArea(general).AddComponent<ListQuest>();
     generalList.rowTemplate = &ItemQuest::BuildTemplate;
     generalList.GeneralQuestsScrollView = &general;
     engine::Text& generalDone = AddFooter(general, kQuestsDone);
     generalDone.GetGameObject().AddComponent<UiSyncQuestQuantity>().text = &generalDone;
 
     engine::GameObject& gloryHall = AddPanel(hull, "GloryHall");
-    auto& gloryList = AddScroll(gloryHall).AddComponent<ListGloryHall>();
+    auto& gloryList = ListArea(gloryHall).AddComponent<ListGloryHall>();
     gloryList.rowTemplate = &ItemGloryHall::BuildTemplate;
     gloryList.whereToHide = &gloryHall;
     engine::Text& titlesDone = AddFooter(gloryHall, kTitlesDone);

@@ -43,16 +43,7 @@ struct HandlerRig {
     }
 
     static void Bindings(engine::Container& container) {
-        container
-            .Bind<NakamaHandler, ServerConnectorExternalService, ServerDataWriter, ServerDataReader,
-                  SubmitScoreToLeaderboard, LoadLeaderboard, LoadWeeklyLeaderboard, SetUserData,
-                  StartMatchmaking, CancelMatchmaking, SendProgress, SendChat,
-                  IRegisterMatchMakingEvents, RegisterToProgressEvent, RegisterToChatEvent,
-                  RegisterToOpponentLeaveExternalService, LeaveMatchAndCloseSocket, ReportChatAbuse,
-                  RegisterToBanEvent, ShouldForceUpdate, IGetAdminMessagesExternalService,
-                  IGetShopExternalService, IGetTopOneOfWeeklyLeaderboard>()
-            .FromNewComponentOnRoot()
-            .Eager();
+        NakamaHandler::Bind(container);
         // The set chat lines, which decide what chat may carry outside the third arena.
         container.Bind<ChatRepository>().FromNewComponentOnRoot().Eager();
     }

@@ -220,8 +220,8 @@ TEST(MatchRelay, EveryFrameSentStaysUnderTheServersLimit) {
         rig.Await(rig.Get<SendChat>().Invoke(longest(letter)));
     rig.Await(rig.Get<SendProgress>().Invoke(-2147483647 - 1));
     // One letter more, an empty line, a line that is not UTF-8 or has no kind: refused, unsent.
-    for (const std::string refused : {longest("\"") + "\"", std::string("[text]"),
-                                      std::string("[text]\xC3\x28"), std::string("hello")})
+    for (const std::string& refused : {longest("\"") + "\"", std::string("[text]"),
+                                       std::string("[text]\xC3\x28"), std::string("hello")})
         EXPECT_THROW(rig.Await(rig.Get<SendChat>().Invoke(refused)), MatchMessageError) << refused;
     ASSERT_TRUE(rig.rt.RunUntilReal([&] {
         std::lock_guard lock(mutex);
