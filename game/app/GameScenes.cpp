@@ -8,6 +8,7 @@
 #include "game/meta/MainMenuScene.h"
 #include "game/meta/MapScene.h"
 #include "game/meta/ProfileScene.h"
+#include "game/online_match/OnlineGameplayScene.h"
 #include "game/sudoku/OfflineSudokuGameplayScene.h"
 #include "game/word_game/OfflineGameplayScene.h"
 
@@ -27,6 +28,7 @@ void RegisterGameScenes(engine::Runtime& runtime) {
     ProfileScene::Register(runtime);
     MapScene::Register(runtime);
     OfflineGameplayScene::Register(runtime);
+    OnlineGameplayScene::Register(runtime);
     OfflineSudokuGameplayScene::Register(runtime);
     BanScene::Register(runtime);
 }

@@ -51,6 +51,7 @@
 #include "game/game_server/ServerDataOfflineCache.h"
 #include "game/meta/LocalDataMarkers.h"
 #include "game/meta/LuckySpinChances.h"
+#include "game/online_match/BotManager.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
 #include "game/persistence/ChatRepository.h"
@@ -247,6 +248,8 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     container.Bind<BanManager, IBanManager>().FromNewComponentOnRoot().Eager();
     // 52
     container.Bind<AddCommands>().FromNewComponentOnRoot().Eager();
+    // 53
+    container.Bind<BotManager>().FromNewComponentOnRoot().Eager();
     // 54; the main menu's start-up chain shows them through it
     container.Bind<AdminMessages, IAdminMessages>().FromNewComponentOnRoot().Eager();
     // 55: one game-server client behind all of its contracts

@@ -26,6 +26,8 @@ public:
     // The answers of level i (from 1), in the asset's order, empty pieces kept. Nothing,
     // with a warning, for a level the asset does not hold (or before it has loaded).
     std::optional<std::vector<std::string>> GetById(int i) const;
+    // How many levels the asset holds; 0 before the load.
+    int LevelCount() const { return static_cast<int>(levels.size()); }
     // Whether the word answers any level; exact, case-sensitive.
     bool HasWord(std::string_view word) const;
     // Every distinct answer, in order of first appearance; empty before the load.

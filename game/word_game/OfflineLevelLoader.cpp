@@ -39,13 +39,17 @@ const GameLevelStructure& OfflineLevelLoader::GetGameLevelStructure() {
 GameLevelStructure OfflineLevelLoader::Load(int levelIndex) {
     const int id = levelOrderNumber->GetRandomId(levelIndex);
     const auto stored = offlineWordGameRepository->GetById(id);
-    level.clear();
-    if (stored) {
-        for (const std::string& answer : *stored) {
-            // An empty piece ("a--b") holds no cell and could never be guessed.
-            if (!answer.empty())
-                level.push_back(engine::DecodeUtf8(answer));
-        }
+    if (!stored)
+        return {};
+    return FromStoredAnswers(*stored);
+}
+
+GameLevelStructure OfflineLevelLoader::FromStoredAnswers(const std::vector<std::string>& stored) {
+    std::vector<std::u32string> level;
+    for (const std::string& answer : stored) {
+        // An empty piece ("a--b") holds no cell and could never be guessed.
+        if (!answer.empty())
+            level.push_back(engine::DecodeUtf8(answer));
     }
     if (level.empty())
         return {};
@@ -54,7 +58,7 @@ GameLevelStructure OfflineLevelLoader::Load(int levelIndex) {
     std::stable_sort(
         level.begin(), level.end(),
         [](const std::u32string& a, const std::u32string& b) { return a.size() < b.size(); });
-    structure.answers = level;
+    structure.answers = std::move(level);
     return structure;
 }
 

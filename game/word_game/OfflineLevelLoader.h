@@ -30,6 +30,9 @@ public:
     // (equal lengths keep their stored order, so the cell numbers stay the same
     // on every load). Empty when the level is unknown or has no answers.
     GameLevelStructure Load(int levelIndex);
+    // A stored level's answers as the grid and the wheel take them (the online
+    // match builds its level the same way, so both phones lay out one grid).
+    static GameLevelStructure FromStoredAnswers(const std::vector<std::string>& stored);
 
     // The wheel's letters: each folded letter as often as it stands in the one
     // answer that holds it most, in order of first sight.
@@ -45,8 +48,6 @@ private:
     void LeaveUnplayableLevel(int levelIndex);
 
     std::optional<GameLevelStructure> _gameLevelStructure;
-    // The level's answers as stored, then sorted.
-    std::vector<std::u32string> level;
     // Application-wide services, alive for the run.
     LevelOrderNumber* levelOrderNumber = nullptr;
     OfflineWordGameRepository* offlineWordGameRepository = nullptr;

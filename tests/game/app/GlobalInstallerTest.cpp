@@ -49,6 +49,7 @@
 #include "game/game_server/ServerDataOfflineCache.h"
 #include "game/meta/LocalDataMarkers.h"
 #include "game/meta/LuckySpinChances.h"
+#include "game/online_match/BotManager.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
 #include "game/persistence/ChatRepository.h"
@@ -159,6 +160,7 @@ const Row kRows[] = {
     {50, "PopupBan", Kind::Hierarchy, false, &Request<PopupBan>},
     {51, "BanManager", Kind::Root, true, &Request<BanManager>},
     {52, "AddCommands", Kind::Root, true, &Request<AddCommands>},
+    {53, "BotManager", Kind::Root, true, &Request<BotManager>},
     {54, "AdminMessages", Kind::Root, true, &Request<AdminMessages>},
     {55, "NakamaHandler", Kind::Root, true, &Request<NakamaHandler>},
 };

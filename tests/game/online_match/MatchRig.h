@@ -1,0 +1,212 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/di/Container.h"
+#include "engine/di/DependencyInjection.h"
+#include "engine/input/Camera2D.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Slider.h"
+#include "game/core/GameMode.h"
+#include "game/core/MainThreadDispatcher.h"
+#include "game/core/Progression.h"
+#include "game/core/SelectedArenaIndex.h"
+#include "game/economy/GemManager.h"
+#include "game/economy/PrizeQueue.h"
+#include "game/economy/PrizeRepository.h"
+#include "game/economy/RateButtons.h"
+#include "game/economy/RateUsHistory.h"
+#include "game/economy/VexaAd.h"
+#include "game/economy/ZubManager.h"
+#include "game/front_end/FrontEndObjects.h"
+#include "game/front_end/LogicFreePopups.h"
+#include "game/front_end/VexaMusic.h"
+#include "game/front_end/VexaSfx.h"
+#include "game/online_match/BotManager.h"
+#include "game/online_match/OnlineEndPopups.h"
+#include "game/online_match/OnlineGamePlayDoneManager.h"
+#include "game/online_match/OnlineGameplayScene.h"
+#include "game/online_match/OnlinePlayerCorrectCounter.h"
+#include "game/online_match/Opponent.h"
+#include "game/online_match/PopupDisconnectionOfOtherPlayer.h"
+#include "game/online_match/PopupOnlineSuggestion.h"
+#include "game/persistence/ArenaRepository.h"
+#include "game/persistence/DatabaseBindings.h"
+#include "game/persistence/OfflineWordGameRepository.h"
+#include "game/persistence/OnlineGameRepository.h"
+#include "game/persistence/ProgressionManager.h"
+#include "game/word_game/BannerAdShower.h"
+#include "game/word_game/LetterFolding.h"
+#include "game/word_game/LineWord.h"
+#include "game/word_game/Pan.h"
+#include "game/word_game/TextPreview.h"
+#include "game/word_game/WordRegion.h"
+#include "tests/game/core/CoreTestRuntime.h"
+#include "tests/game/front_end/FrontEndTestRuntime.h"
+#include "tests/game/online_match/FakeMatchServer.h"
+
+namespace game::testing {
+
+// One phone in an online match: the match scene as the game builds and
+// installs it, on the real database, wallets, repositories and content, with
+// the game server replaced by FakeMatchServer.
+class MatchRig {
+public:
+    CoreTestRuntime core;
+    engine::testing::TestRuntime& test = core.test;
+    engine::Runtime& runtime = core.runtime;
+
+    struct Match {
+        int level = 1;
+        bool bot = false;
+        int arena = 1;
+        std::string name = "نیلوفر";
+        std::string avatar = "avatar_1";
+    };
+
+    explicit MatchRig(int zub = 400) {
+        test.prefs().SetInt(ZubManager::prefKey, zub);
+        engine::DependencyInjection::Install(runtime, [](engine::Container& c) {
+            BuildFrontEndObjects(c.Root());
+            EquipRateUsPopup(c.Root());
+            FrontEndTestRuntime::BindNavigation(c);
+            c.Bind<PopupRateUs>().FromComponentInHierarchy();
+            BindDatabaseServices(c);
+            c.Bind<RateUsHistory>().FromNewComponentOnRoot().Eager();
+            c.Bind<VexaAd>().FromNewComponentOnRoot().Eager();
+            c.Bind<BannerAdShower>().FromNewComponentOnRoot().Eager();
+            c.Bind<OfflineWordGameRepository>().FromNew().Eager();
+            c.Bind<ZubManager>().FromNewComponentOnRoot().Eager();
+            c.Bind<GemManager>().FromNewComponentOnRoot().Eager();
+            c.Bind<VexaSfx>().FromNewComponentOnRoot();
+            c.Bind<VexaMusic>().FromNewComponentOnRoot();
+            c.Bind<MainThreadDispatcher>().FromNewComponentOnRoot().Eager();
+            c.Bind<BotManager>().FromNewComponentOnRoot().Eager();
+            c.Bind<OnlineGameRepository>().FromNew();
+            c.Bind<ArenaRepository>().FromNew([](engine::Resolver& r) {
+                return std::make_unique<ArenaRepository>(r.Resolve<engine::PlayerPrefs>());
+            });
+            c.Bind<PrizeRepository>().FromNew([](engine::Resolver&) {
+                return std::make_unique<PrizeRepository>(std::vector<PrizeTemplate*>{});
+            });
+            c.Bind<PrizeQueue>().FromNew([](engine::Resolver& r) {
+                return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>());
+            });
+            FakeMatchServer::Bind(c);
+        });
+        OnlineGameplayScene::Register(runtime);
+        runtime.RegisterScene("Start", [](engine::Scene&) {});
+        runtime.RegisterScene("MainMenu", [](engine::Scene&) {});
+        runtime.Boot("Start");
+        const bool ready = test.RunUntil([this] {
+            return Levels().LevelCount() > 0 && Project().Resolve<ZubManager>().IsLoaded();
+        });
+        EXPECT_TRUE(ready) << "the word levels and the wallet did not load";
+    }
+
+    // The search's hand-over, then the scene and its first frames.
+    void Open(const Match& match) {
+        auto& opponent = Project().Resolve<OnlineGameRepository>();
+        opponent.DisplayName = match.name;
+        opponent.Avatar = match.avatar;
+        opponent.LevelNumber = match.level;
+        SelectedArenaIndex::Ins().Index = match.arena;
+        Project().Resolve<BotManager>().IsPlayWithBot = match.bot;
+        GameMode::Ins().Mode = EGameModes::Online;
+        runtime.LoadScene(std::string(OnlineGameplayScene::kName));
+        test.StepFrames(10);
+    }
+
+    engine::Container& Project() {
+        return engine::DependencyInjection::Of(runtime)->Project().GetContainer();
+    }
+    engine::Container& Scene() {
+        return *engine::DependencyInjection::Of(runtime)->SceneContainer();
+    }
+    FakeMatchServer& Server() { return Project().Resolve<FakeMatchServer>(); }
+    OfflineWordGameRepository& Levels() { return Project().Resolve<OfflineWordGameRepository>(); }
+    ArenaRepository& Arenas() { return Project().Resolve<ArenaRepository>(); }
+    ZubManager& Zub() { return Project().Resolve<ZubManager>(); }
+    WordRegion& Grid() { return *WordRegion::Ins(); }
+    OnlinePlayerCorrectCounter& Counter() { return Scene().Resolve<OnlinePlayerCorrectCounter>(); }
+    OnlineGamePlayDoneManager& Done() { return Scene().Resolve<OnlineGamePlayDoneManager>(); }
+    Opponent& Panel() { return *runtime.FindObjectOfType<Opponent>(); }
+    bool VictoryShown() {
+        return Scene().Resolve<PopupOnlineVictory>().GetGameObject().ActiveSelf();
+    }
+    bool DefeatShown() { return Scene().Resolve<PopupOnlineDefeat>().GetGameObject().ActiveSelf(); }
+    PopupOnlineSuggestion& Offer() { return Scene().Resolve<PopupOnlineSuggestion>(); }
+    PopupDisconnectionOfOtherPlayer& Disconnection() {
+        return Scene().Resolve<PopupDisconnectionOfOtherPlayer>();
+    }
+    float OpponentBar() { return Panel().opponentProgressSlider->NormalizedValue(); }
+    int Played() { return ProgressionManager::Get(Progression::PLAYING_ONLINE); }
+    ArenaProgress Run(int arena = 1) { return *Arenas().GetProgression(arena); }
+
+    // The first stored level with this many answers.
+    int LevelWithAnswers(int answers) {
+        for (int id = 1; id <= Levels().LevelCount(); ++id) {
+            if (static_cast<int>(Levels().GetById(id)->size()) == answers)
+                return id;
+        }
+        ADD_FAILURE() << "no level has " << answers << " answers";
+        return 1;
+    }
+
+    // ---- The player's hand on the wheel ----
+    engine::Vec2 SlotOnScreen(int slot) {
+        const Pan& pan = *runtime.FindObjectOfType<Pan>();
+        return engine::Camera2D::Main(runtime)->WorldToScreen(
+            pan.letterPositions.at(static_cast<std::size_t>(slot)));
+    }
+    std::vector<int> SlotsSpelling(const std::u32string& answer) {
+        const std::u32string letters = TextPreview::word();
+        std::vector<bool> used(letters.size(), false);
+        std::vector<int> slots;
+        for (const char32_t letter : LetterFolding::Fold(answer)) {
+            for (std::size_t j = 0; j < letters.size(); ++j) {
+                if (!used[j] && letters[j] == letter) {
+                    used[j] = true;
+                    slots.push_back(static_cast<int>(j));
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(slots.size(), answer.size()) << "the wheel cannot spell an answer";
+        return slots;
+    }
+    void Swipe(const std::vector<int>& slots) {
+        test.PointerDown(SlotOnScreen(slots.front()));
+        for (const int slot : slots)
+            test.PointerMove(SlotOnScreen(slot));
+        test.PointerUp(SlotOnScreen(slots.back()));
+    }
+    // Swipes the next answer still hidden, in grid order; false when none is left.
+    bool SolveOne() {
+        for (LineWord* word : Grid().LineWords()) {
+            if (!word->IsShown()) {
+                Swipe(SlotsSpelling(word->answer));
+                test.StepFrames(3);
+                return true;
+            }
+        }
+        return false;
+    }
+    void SolveAll() {
+        while (SolveOne()) {
+        }
+    }
+    int Hidden() {
+        int hidden = 0;
+        for (LineWord* word : Grid().LineWords())
+            hidden += word->IsShown() ? 0 : 1;
+        return hidden;
+    }
+};
+
+}  // namespace game::testing
