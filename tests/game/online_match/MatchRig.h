@@ -9,13 +9,23 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/DependencyInjection.h"
+#include "engine/di/SceneContext.h"
 #include "engine/input/Camera2D.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Reachability.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GameMode.h"
+#include "game/core/IMessagePopup.h"
+#include "game/core/InternetConnectivity.h"
 #include "game/core/MainThreadDispatcher.h"
 #include "game/core/Progression.h"
 #include "game/core/SelectedArenaIndex.h"
+#include "game/economy/AvatarRepository.h"
 #include "game/economy/GemManager.h"
 #include "game/economy/PrizeQueue.h"
 #include "game/economy/PrizeRepository.h"
@@ -25,21 +35,28 @@
 #include "game/economy/ZubManager.h"
 #include "game/front_end/FrontEndObjects.h"
 #include "game/front_end/LogicFreePopups.h"
+#include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
 #include "game/online_match/BotManager.h"
+#include "game/online_match/FindingOpponentManager.h"
+#include "game/online_match/MainMenuCheck.h"
 #include "game/online_match/OnlineEndPopups.h"
 #include "game/online_match/OnlineGamePlayDoneManager.h"
 #include "game/online_match/OnlineGameplayScene.h"
 #include "game/online_match/OnlinePlayerCorrectCounter.h"
 #include "game/online_match/Opponent.h"
+#include "game/online_match/PopupArenaDetail.h"
 #include "game/online_match/PopupDisconnectionOfOtherPlayer.h"
 #include "game/online_match/PopupOnlineSuggestion.h"
 #include "game/persistence/ArenaRepository.h"
+#include "game/persistence/BotRepository.h"
 #include "game/persistence/DatabaseBindings.h"
+#include "game/persistence/IAvatarCatalog.h"
 #include "game/persistence/OfflineWordGameRepository.h"
 #include "game/persistence/OnlineGameRepository.h"
 #include "game/persistence/ProgressionManager.h"
+#include "game/persistence/QuorelContext.h"
 #include "game/word_game/BannerAdShower.h"
 #include "game/word_game/LetterFolding.h"
 #include "game/word_game/LineWord.h"
@@ -66,7 +83,7 @@ public:
         bool bot = false;
         int arena = 1;
         std::string name = "نیلوفر";
-        std::string avatar = "avatar_1";
+        std::string avatar = "Female_Modern_2";
     };
 
     explicit MatchRig(int zub = 400) {
@@ -97,11 +114,33 @@ public:
             c.Bind<PrizeQueue>().FromNew([](engine::Resolver& r) {
                 return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>());
             });
+            c.Bind<PopupForceUpdate>().FromComponentInHierarchy();
+            c.Bind<PopupUpdate>().FromComponentInHierarchy();
+            c.Bind<InternetConnectivity>().FromNew([](engine::Resolver& r) {
+                return std::make_unique<InternetConnectivity>(r.Resolve<engine::Reachability>(),
+                                                              r.Resolve<IMessagePopup>());
+            });
+            c.Bind<AvatarRepository, IAvatarCatalog>().FromNew([](engine::Resolver& r) {
+                return std::make_unique<AvatarRepository>(r.Resolve<QuorelContext>(),
+                                                          r.Resolve<engine::PlayerPrefs>(),
+                                                          r.Resolve<engine::TaskScheduler>());
+            });
+            c.Bind<BotRepository>().FromNew([](engine::Resolver& r) {
+                return std::make_unique<BotRepository>(r.Resolve<IAvatarCatalog>(),
+                                                       r.Resolve<engine::Random>());
+            });
             FakeMatchServer::Bind(c);
         });
         OnlineGameplayScene::Register(runtime);
         runtime.RegisterScene("Start", [](engine::Scene&) {});
-        runtime.RegisterScene("MainMenu", [](engine::Scene&) {});
+        // The main menu as far as the search needs it: the arena's popup and its check.
+        runtime.RegisterScene("MainMenu", [](engine::Scene& scene) {
+            scene.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
+            engine::GameObject& canvas = scene.CreateObject("PopupCanvas");
+            canvas.AddComponent<engine::Canvas>();
+            PopupArenaDetail& popup = PopupArenaDetail::Build(canvas);
+            canvas.AddComponent<MainMenuCheck>().popupArenaDetail = engine::Ref<BasePopup>(popup);
+        });
         runtime.Boot("Start");
         const bool ready = test.RunUntil([this] {
             return Levels().LevelCount() > 0 && Project().Resolve<ZubManager>().IsLoaded();
@@ -121,6 +160,26 @@ public:
         runtime.LoadScene(std::string(OnlineGameplayScene::kName));
         test.StepFrames(10);
     }
+
+    // The main menu with the arena's popup open, as the arena list leaves it.
+    PopupArenaDetail& OpenArena(int arena) {
+        SelectedArenaIndex::Ins().Index = arena;
+        runtime.LoadScene("MainMenu");
+        test.StepFrames(2);
+        PopupArenaDetail& popup = *runtime.FindObjectOfType<PopupArenaDetail>(true);
+        if (!popup.IsOpened)
+            popup.Open();
+        test.Advance(1);
+        return popup;
+    }
+    FindingOpponentManager& Search() {
+        return *runtime.FindObjectOfType<FindingOpponentManager>(true);
+    }
+    void PressFind() {
+        Search().findingOpponentButton->GetComponent<engine::Button>()->OnClick().Invoke();
+        test.StepFrames(2);
+    }
+    std::string SceneName() { return runtime.ActiveScene()->Name(); }
 
     engine::Container& Project() {
         return engine::DependencyInjection::Of(runtime)->Project().GetContainer();
