@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "engine/runtime/Runtime.h"
 #include "game/core/EventNotifier.h"
@@ -35,6 +36,13 @@ void GameRuntime::Install(engine::Runtime& runtime) {
     // reaches only static subscriptions.
     Mechanism::Ins().Connect(runtime);
     EventNotifier::Install(runtime);
+}
+
+void GameRuntime::MakeCurrent(engine::Runtime& runtime) {
+    auto anchor = std::static_pointer_cast<Anchor>(runtime.Services().TryGetShared(typeid(Anchor)));
+    if (!anchor)
+        throw std::logic_error("GameRuntime::MakeCurrent: the runtime was never installed");
+    Current() = anchor;
 }
 
 engine::Runtime& GameRuntime::Get() {

@@ -20,6 +20,10 @@ public:
     // The runtime of the last Install; throws std::logic_error when there is
     // none or it is gone.
     static engine::Runtime& Get();
+    // Makes an installed runtime the current one again, for a process that
+    // runs several (two phones of one match in a test); throws
+    // std::logic_error when Install never ran on it.
+    static void MakeCurrent(engine::Runtime& runtime);
     // Get().State(): where the Ins accessors keep what they hold for the run.
     static engine::RunState& State();
 };

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/di/Container.h"
 #include "engine/di/DependencyInjection.h"
 #include "engine/di/SceneContext.h"
 #include "engine/input/Camera2D.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Reachability.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -19,7 +23,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "game/app/GlobalInstaller.h"
 #include "game/core/GameMode.h"
+#include "game/core/GameRuntime.h"
 #include "game/core/IMessagePopup.h"
 #include "game/core/InternetConnectivity.h"
 #include "game/core/MainThreadDispatcher.h"
@@ -38,6 +44,7 @@
 #include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
+#include "game/game_server/NakamaHandler.h"
 #include "game/online_match/BotManager.h"
 #include "game/online_match/FindingOpponentManager.h"
 #include "game/online_match/MainMenuCheck.h"
@@ -57,6 +64,7 @@
 #include "game/persistence/OnlineGameRepository.h"
 #include "game/persistence/ProgressionManager.h"
 #include "game/persistence/QuorelContext.h"
+#include "game/persistence/StepJournal.h"
 #include "game/word_game/BannerAdShower.h"
 #include "game/word_game/LetterFolding.h"
 #include "game/word_game/LineWord.h"
@@ -66,6 +74,7 @@
 #include "tests/game/core/CoreTestRuntime.h"
 #include "tests/game/front_end/FrontEndTestRuntime.h"
 #include "tests/game/online_match/FakeMatchServer.h"
+#include "tests/support/OnlineServer.h"
 
 namespace game::testing {
 
@@ -86,8 +95,78 @@ public:
         std::string avatar = "Female_Modern_2";
     };
 
-    explicit MatchRig(int zub = 400) {
-        test.prefs().SetInt(ZubManager::prefKey, zub);
+    struct Options {
+        int zub = 400;
+        // The real game server in place of the fake, with the game's own
+        // composition root (a new device, so a new account).
+        const engine::testing::OnlineServer* server = nullptr;
+        // Text player prefs the phone starts with (its nickname, its avatar).
+        std::vector<std::pair<std::string, std::string>> prefs;
+    };
+
+    explicit MatchRig(int zub = 400) : MatchRig(Options{.zub = zub}) {}
+    // Torn down as the current game runtime, whichever phone stepped last.
+    ~MatchRig() { MakeCurrent(); }
+    explicit MatchRig(const Options& options) {
+        test.prefs().SetInt(ZubManager::prefKey, options.zub);
+        for (const auto& [key, value] : options.prefs)
+            test.prefs().SetString(key, value);
+        if (options.server != nullptr)
+            InstallWithServer(*options.server);
+        else
+            InstallWithFake();
+        OnlineGameplayScene::Register(runtime);
+        runtime.RegisterScene("Start", [](engine::Scene&) {});
+        // The main menu as far as the search needs it: the arena's popup and its check.
+        runtime.RegisterScene("MainMenu", [](engine::Scene& scene) {
+            scene.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
+            engine::GameObject& canvas = scene.CreateObject("PopupCanvas");
+            canvas.AddComponent<engine::Canvas>();
+            PopupArenaDetail& popup = PopupArenaDetail::Build(canvas);
+            canvas.AddComponent<MainMenuCheck>().popupArenaDetail = engine::Ref<BasePopup>(popup);
+        });
+        runtime.Boot("Start");
+        const bool ready = test.RunUntil([this] {
+            return Levels().LevelCount() > 0 && Project().Resolve<ZubManager>().IsLoaded() &&
+                   Project().Resolve<QuorelContext>().IsDbInitialized();
+        });
+        EXPECT_TRUE(ready) << "the database, the word levels and the wallet did not load";
+    }
+
+    // ---- Several phones in one process: each steps as the current game runtime ----
+    void MakeCurrent() { GameRuntime::MakeCurrent(runtime); }
+    void StepAsCurrent(double dt) {
+        MakeCurrent();
+        test.Step(dt);
+    }
+    bool InMatch() { return SceneName() == OnlineGameplayScene::kName; }
+    float OpponentBarAsCurrent() {
+        MakeCurrent();
+        return InMatch() ? OpponentBar() : -1;
+    }
+    bool VictoryShownAsCurrent() {
+        MakeCurrent();
+        return InMatch() && VictoryShown();
+    }
+    bool DefeatShownAsCurrent() {
+        MakeCurrent();
+        return InMatch() && DefeatShown();
+    }
+    // Steps this phone until the task is done and gives its result (or throws its failure).
+    template <class T>
+    T Await(engine::Task<T> task) {
+        MakeCurrent();
+        EXPECT_TRUE(test.RunUntilReal([&] { return task.IsDone(); }, std::chrono::seconds(20)))
+            << "the task did not finish";
+        if constexpr (std::is_void_v<T>) {
+            task.Result();
+        } else {
+            return std::move(task.Result());
+        }
+    }
+
+private:
+    void InstallWithFake() {
         engine::DependencyInjection::Install(runtime, [](engine::Container& c) {
             BuildFrontEndObjects(c.Root());
             EquipRateUsPopup(c.Root());
@@ -112,7 +191,8 @@ public:
                 return std::make_unique<PrizeRepository>(std::vector<PrizeTemplate*>{});
             });
             c.Bind<PrizeQueue>().FromNew([](engine::Resolver& r) {
-                return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>());
+                return std::make_unique<PrizeQueue>(r.Resolve<PrizeRepository>(),
+                                                    r.Resolve<StepJournal>());
             });
             c.Bind<PopupForceUpdate>().FromComponentInHierarchy();
             c.Bind<PopupUpdate>().FromComponentInHierarchy();
@@ -131,23 +211,19 @@ public:
             });
             FakeMatchServer::Bind(c);
         });
-        OnlineGameplayScene::Register(runtime);
-        runtime.RegisterScene("Start", [](engine::Scene&) {});
-        // The main menu as far as the search needs it: the arena's popup and its check.
-        runtime.RegisterScene("MainMenu", [](engine::Scene& scene) {
-            scene.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
-            engine::GameObject& canvas = scene.CreateObject("PopupCanvas");
-            canvas.AddComponent<engine::Canvas>();
-            PopupArenaDetail& popup = PopupArenaDetail::Build(canvas);
-            canvas.AddComponent<MainMenuCheck>().popupArenaDetail = engine::Ref<BasePopup>(popup);
-        });
-        runtime.Boot("Start");
-        const bool ready = test.RunUntil([this] {
-            return Levels().LevelCount() > 0 && Project().Resolve<ZubManager>().IsLoaded();
-        });
-        EXPECT_TRUE(ready) << "the word levels and the wallet did not load";
+    }
+    void InstallWithServer(const engine::testing::OnlineServer& server) {
+        engine::DependencyInjection::Install(runtime, &GlobalInstaller::InstallBindings).Project();
+        auto& handler = Project().Resolve<NakamaHandler>();
+        handler.Scheme = server.scheme;
+        handler.Host = server.host;
+        handler.Port = server.port;
+        handler.ServerKey = server.key;
+        test.prefs().SetString(NakamaHandler::DeviceIdentifierPrefName,
+                               engine::StoredDeviceInfo::MakeUuid());
     }
 
+public:
     // The search's hand-over, then the scene and its first frames.
     void Open(const Match& match) {
         auto& opponent = Project().Resolve<OnlineGameRepository>();
@@ -191,7 +267,10 @@ public:
     OfflineWordGameRepository& Levels() { return Project().Resolve<OfflineWordGameRepository>(); }
     ArenaRepository& Arenas() { return Project().Resolve<ArenaRepository>(); }
     ZubManager& Zub() { return Project().Resolve<ZubManager>(); }
-    WordRegion& Grid() { return *WordRegion::Ins(); }
+    WordRegion& Grid() {
+        MakeCurrent();
+        return *WordRegion::Ins();
+    }
     OnlinePlayerCorrectCounter& Counter() { return Scene().Resolve<OnlinePlayerCorrectCounter>(); }
     OnlineGamePlayDoneManager& Done() { return Scene().Resolve<OnlineGamePlayDoneManager>(); }
     Opponent& Panel() { return *runtime.FindObjectOfType<Opponent>(); }
