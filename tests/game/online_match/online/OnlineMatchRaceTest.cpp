@@ -11,6 +11,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/GameRuntime.h"
+#include "game/core/server/LoadLeaderboard.h"
+#include "game/core/server/LoadWeeklyLeaderboard.h"
 #include "tests/game/online_match/online/OnlinePhones.h"
 
 namespace game::testing {
@@ -18,7 +20,24 @@ namespace {
 
 const std::filesystem::path kScreenshots = std::filesystem::path(QUOREL_BUILD_DIR) / "screenshots";
 
-TEST_F(Online, TwoPhonesRaceOnOneLevelAndTheFasterWins) {
+// The row of a board that the predicate picks, asked again until the point
+// has reached the board.
+std::optional<LeaderboardRow> FindRow(MatchRig& phone, bool weekly,
+                                      const std::function<bool(const LeaderboardRow&)>& pick) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        phone.MakeCurrent();
+        auto rows = weekly ? phone.Await(phone.Project().Resolve<LoadWeeklyLeaderboard>().Invoke())
+                           : phone.Await(phone.Project().Resolve<LoadLeaderboard>().Invoke());
+        for (const LeaderboardRow& row : rows.value_or(std::vector<LeaderboardRow>{})) {
+            if (pick(row))
+                return row;
+        }
+        phone.test.Advance(0.25);
+    }
+    return std::nullopt;
+}
+
+TEST_F(Online, TwoPhonesRaceOnOneLevelAndTheFasterWinsWithItsPointOnBothBoards) {
     auto fast = Phone("آرش", "Male_Modern_1");
     auto slow = Phone("نیلوفر", "Female_Modern_2");
     const std::vector<MatchRig*> both{fast.get(), slow.get()};
@@ -82,6 +101,24 @@ TEST_F(Online, TwoPhonesRaceOnOneLevelAndTheFasterWins) {
     fast->MakeCurrent();
     EXPECT_EQ(fast->Run().WinRate, 1);
     EXPECT_FALSE(fast->DefeatShown());
+
+    // The winner's point is on the main board and on the weekly one, as both phones see them.
+    for (const bool weekly : {false, true}) {
+        const char* board = weekly ? "weekly" : "main";
+        const auto own =
+            FindRow(*fast, weekly, [](const LeaderboardRow& row) { return row.isOwn; });
+        ASSERT_TRUE(own.has_value()) << board;
+        EXPECT_EQ(own->score, 1) << board;
+        EXPECT_EQ(own->displayName, std::optional<std::string>("آرش")) << board;
+        const auto seen = FindRow(*slow, weekly, [&](const LeaderboardRow& row) {
+            return row.username == own->username;
+        });
+        ASSERT_TRUE(seen.has_value()) << board;
+        EXPECT_EQ(seen->score, 1) << board;
+        EXPECT_FALSE(seen->isOwn) << board;
+        EXPECT_FALSE(FindRow(*slow, weekly, [](const LeaderboardRow& row) { return row.isOwn; }))
+            << "the loser has no point on the " << board << " board";
+    }
 }
 
 }  // namespace
