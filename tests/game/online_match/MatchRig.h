@@ -51,6 +51,7 @@
 #include "game/online_match/OnlineEndPopups.h"
 #include "game/online_match/OnlineGamePlayDoneManager.h"
 #include "game/online_match/OnlineGameplayScene.h"
+#include "game/online_match/OnlineMatchMenu.h"
 #include "game/online_match/OnlinePlayerCorrectCounter.h"
 #include "game/online_match/Opponent.h"
 #include "game/online_match/PopupArenaDetail.h"
@@ -117,13 +118,11 @@ public:
             InstallWithFake();
         OnlineGameplayScene::Register(runtime);
         runtime.RegisterScene("Start", [](engine::Scene&) {});
-        // The main menu as far as the search needs it: the arena's popup and its check.
+        // The main menu as far as the search needs it: its context, and what the
+        // online match adds to it.
         runtime.RegisterScene("MainMenu", [](engine::Scene& scene) {
             scene.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
-            engine::GameObject& canvas = scene.CreateObject("PopupCanvas");
-            canvas.AddComponent<engine::Canvas>();
-            PopupArenaDetail& popup = PopupArenaDetail::Build(canvas);
-            canvas.AddComponent<MainMenuCheck>().popupArenaDetail = engine::Ref<BasePopup>(popup);
+            OnlineMatchMenu::AddTo(scene);
         });
         runtime.Boot("Start");
         const bool ready = test.RunUntil([this] {
