@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "game/online_match/BotManager.h"
+#include "game/online_match/FindingOpponentManager.h"
+#include "game/persistence/BotRepository.h"
 #include "tests/game/online_match/MatchRig.h"
 
 namespace game::testing {
@@ -34,6 +38,25 @@ TEST(BotMatchTest, TheBotAnswersOnItsScheduleAndWinsWhenItHasThemAll) {
     EXPECT_TRUE(rig.DefeatShown());
     EXPECT_EQ(rig.Run().LoseRate, 1);
     EXPECT_TRUE(rig.Server().sent.empty()) << "nothing is sent to a bot";
+}
+
+TEST(BotMatchTest, FromAnUnansweredSearchToTheBotsWin) {
+    MatchRig rig;
+    rig.OpenArena(1);
+    rig.PressFind();
+    rig.test.Advance(FindingOpponentManager::kWaitSeconds + 0.5);
+    ASSERT_TRUE(rig.test.RunUntil([&] { return rig.InMatch(); }, 400));
+    rig.test.StepFrames(10);
+    const std::string bot = rig.Project().Resolve<BotRepository>().Name;
+    EXPECT_EQ(rig.Panel()._name->GetText(), bot);
+    const int answers = rig.Counter().AnswersLength();
+    ASSERT_GT(answers, 0);
+    ASSERT_TRUE(rig.test.RunUntil([&] { return rig.DefeatShown(); },
+                                  answers * Opponent::kBotStepEnd * 10 + 10, 0.1));
+    EXPECT_FLOAT_EQ(rig.OpponentBar(), 1.0f);
+    EXPECT_EQ(rig.Run().LoseRate, 1);
+    EXPECT_EQ(rig.Played(), 1);
+    EXPECT_TRUE(rig.Server().sent.empty());
 }
 
 TEST(BotMatchTest, TheBotStopsWhenThePlayerHasWon) {
