@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/persistence/ContentJson.h"
+#include "game/persistence/DurableStep.h"
 #include "game/persistence/PrefsJson.h"
 
 namespace game {
@@ -139,15 +140,40 @@ void ArenaRepository::SetProgression(std::optional<std::vector<ArenaProgress>> d
     Save();
 }
 
-void ArenaRepository::Save() {
+std::string ArenaRepository::Json(const std::vector<ArenaProgress>& runs) {
     nlohmann::ordered_json json = nlohmann::ordered_json::array();
-    for (const ArenaProgress& entry : progression) {
+    for (const ArenaProgress& entry : runs) {
         json.push_back({{"Index", entry.Index},
                         {"WinRate", entry.WinRate},
                         {"LoseRate", entry.LoseRate},
                         {"IsActive", entry.IsActive}});
     }
-    prefs_.SetString(prefKey, json.dump());
+    return json.dump();
+}
+
+void ArenaRepository::Save() {
+    prefs_.SetString(prefKey, Json(progression));
+}
+
+void ArenaRepository::InStep(DurableStep& step, int index, std::string_view action,
+                             void (*change)(ArenaProgress&)) {
+    if (Find(index, action) == nullptr)
+        return;
+    std::vector<ArenaProgress> changed = progression;
+    for (ArenaProgress& entry : changed) {
+        if (entry.Index == index)
+            change(entry);
+    }
+    step.SetString(prefKey, Json(changed));
+    step.OnDone([this, changed] { progression = changed; });
+}
+
+void ArenaRepository::Activate(DurableStep& step, int index) {
+    InStep(step, index, "Activate", [](ArenaProgress& entry) { entry.IsActive = true; });
+}
+
+void ArenaRepository::Reset(DurableStep& step, int index) {
+    InStep(step, index, "Reset", [](ArenaProgress& entry) { entry = {entry.Index, 0, 0, false}; });
 }
 
 }  // namespace game

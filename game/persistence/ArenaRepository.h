@@ -13,6 +13,8 @@ class PlayerPrefs;
 
 namespace game {
 
+class DurableStep;
+
 // One arena of online play, as the content asset "arena" defines it.
 struct ArenaData {
     int Index = 0;  // 1 to 3; the third is the free-text chat arena without bots
@@ -65,6 +67,10 @@ public:
     void IncrementWinning(int index);
     void IncrementLosing(int index);
     void Reset(int index);
+    // The same two as a part of a step the caller commits: the stored runs
+    // change with it, and the ones held here once it holds.
+    void Activate(DurableStep& step, int index);
+    void Reset(DurableStep& step, int index);
     // The restore of the cloud save replaces every run. A missing array (nothing)
     // changes nothing.
     void SetProgression(std::optional<std::vector<ArenaProgress>> data);
@@ -72,6 +78,9 @@ public:
 
 private:
     ArenaProgress* Find(int index, std::string_view action);
+    void InStep(DurableStep& step, int index, std::string_view action,
+                void (*change)(ArenaProgress&));
+    static std::string Json(const std::vector<ArenaProgress>& runs);
     void AddMissingArenas();
 
     engine::PlayerPrefs& prefs_;

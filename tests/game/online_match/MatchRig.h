@@ -101,6 +101,9 @@ public:
         // The real game server in place of the fake, with the game's own
         // composition root (a new device, so a new account).
         const engine::testing::OnlineServer* server = nullptr;
+        // The game's own composition root without a server, for what never
+        // reaches one (the arena's run and its prizes).
+        bool gameBindings = false;
         // Text player prefs the phone starts with (its nickname, its avatar).
         std::vector<std::pair<std::string, std::string>> prefs;
     };
@@ -112,18 +115,18 @@ public:
         test.prefs().SetInt(ZubManager::prefKey, options.zub);
         for (const auto& [key, value] : options.prefs)
             test.prefs().SetString(key, value);
-        if (options.server != nullptr)
-            InstallWithServer(*options.server);
+        if (options.server != nullptr || options.gameBindings)
+            InstallTheGames(options.server);
         else
             InstallWithFake();
         OnlineGameplayScene::Register(runtime);
         runtime.RegisterScene("Start", [](engine::Scene&) {});
         // The main menu as far as the search needs it: its context, and what the
-        // online match adds to it.
+        // online match adds to it as the game does.
         runtime.RegisterScene("MainMenu", [](engine::Scene& scene) {
             scene.CreateObject("SceneContext").AddComponent<engine::SceneContext>();
-            OnlineMatchMenu::AddTo(scene);
         });
+        runtime.ExtendScene("MainMenu", &OnlineMatchMenu::AddTo);
         runtime.Boot("Start");
         const bool ready = test.RunUntil([this] {
             return Levels().LevelCount() > 0 && Project().Resolve<ZubManager>().IsLoaded() &&
@@ -211,13 +214,15 @@ private:
             FakeMatchServer::Bind(c);
         });
     }
-    void InstallWithServer(const engine::testing::OnlineServer& server) {
+    void InstallTheGames(const engine::testing::OnlineServer* server) {
         engine::DependencyInjection::Install(runtime, &GlobalInstaller::InstallBindings).Project();
+        if (server == nullptr)
+            return;
         auto& handler = Project().Resolve<NakamaHandler>();
-        handler.Scheme = server.scheme;
-        handler.Host = server.host;
-        handler.Port = server.port;
-        handler.ServerKey = server.key;
+        handler.Scheme = server->scheme;
+        handler.Host = server->host;
+        handler.Port = server->port;
+        handler.ServerKey = server->key;
         test.prefs().SetString(NakamaHandler::DeviceIdentifierPrefName,
                                engine::StoredDeviceInfo::MakeUuid());
     }
