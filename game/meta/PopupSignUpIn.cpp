@@ -161,10 +161,13 @@ engine::Task<> PopupSignUpIn::Restore() {
     AvatarRepository* avatars = avatarRepository;
     FileRepository::QuestRepository* quests = questRepository;
     const engine::Ref<FileRepository::GloryHallRepository> titles = gloryHallRepository;
-    co_await scheduler_->WaitUntil([avatars, quests, titles] {
+    // Named before the await: GCC destroys a temporary of a co_await operand
+    // twice, and the lambda holds a Ref.
+    auto catalogues = scheduler_->WaitUntil([avatars, quests, titles] {
         return avatars->IsLoaded() && quests->IsInitializationDone() && titles &&
                titles->IsLoaded();
     });
+    co_await catalogues;
     // Throws, before anything is written, for a save this game could not have made.
     const ServerDto save =
         ServerDto::FromJson(*stored, CloudSaveCatalog(*avatars, *titles, *quests));
