@@ -7,6 +7,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogBudget.h"
 
 namespace engine {
 namespace {
@@ -149,7 +150,7 @@ void AssetCatalog::AddFile(std::string_view json, std::string_view fileName) {
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         Log::Error("Asset catalogue file " + name + " skipped, not valid JSON: " + e.what());
         return;
     }
@@ -157,22 +158,27 @@ void AssetCatalog::AddFile(std::string_view json, std::string_view fileName) {
         Log::Error("Asset catalogue file " + name + " skipped: it must hold a JSON array");
         return;
     }
+    LogBudget skipped;
+    LogBudget duplicates;
     for (std::size_t i = 0; i < root.size(); ++i) {
         auto result = ReadEntry(root[i]);
         if (auto* reason = std::get_if<std::string>(&result)) {
-            Log::Error("Asset catalogue file " + name + ", entry " + std::to_string(i) +
-                       " skipped: " + *reason);
+            if (skipped.Take())
+                Log::Error("Asset catalogue file " + name + ", entry " + std::to_string(i) +
+                           " skipped: " + *reason);
             continue;
         }
         AssetEntry entry = std::move(std::get<AssetEntry>(result));
         entry.catalogFile = name;
-        Add(std::move(entry));
+        Add(std::move(entry), duplicates);
     }
+    skipped.LogRest(LogLevel::Error, "entries of asset catalogue file " + name + " skipped");
+    duplicates.LogRest(LogLevel::Warning, "duplicate entries in asset catalogue file " + name);
 }
 
-void AssetCatalog::Add(AssetEntry entry) {
+void AssetCatalog::Add(AssetEntry entry, LogBudget& duplicates) {
     const auto [first, isNew] = signatures_.emplace(Signature(entry), entry.catalogFile);
-    if (!isNew) {
+    if (!isNew && duplicates.Take()) {
         Log::Warning("Asset catalogue: " + Describe(entry) + " in " + entry.catalogFile +
                      " duplicates the one in " + first->second + "; a search for it finds both");
     }

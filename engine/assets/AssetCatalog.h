@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class LogBudget;
+
 enum class AssetType { Text, Sprite, Audio, Template };
 
 // "text", "sprite", "audio", "template": the names catalogue files use.
@@ -49,7 +51,8 @@ public:
     const std::deque<AssetEntry>& Entries() const { return entries_; }
 
 private:
-    void Add(AssetEntry entry);
+    // Warns of a duplicate within the budget of the file being read.
+    void Add(AssetEntry entry, LogBudget& duplicates);
 
     std::deque<AssetEntry> entries_;
     std::map<std::string, std::string> signatures_;  // type, key and label set -> first file

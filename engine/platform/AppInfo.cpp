@@ -2,8 +2,10 @@
 
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonNumbers.h"
 
 namespace engine {
 namespace {
@@ -46,7 +48,8 @@ AppInfo AppInfo::Parse(std::string_view json, std::string_view source) {
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only parse errors: a number too large for a double (1e999) is out_of_range.
         reader.Fail(std::string("not valid JSON: ") + e.what());
     }
     if (!root.is_object())
@@ -93,10 +96,12 @@ AppInfo AppInfo::Parse(std::string_view json, std::string_view source) {
                 } else if (serverField == "host") {
                     info.serverHost = reader.Text(serverValue, "server.host");
                 } else if (serverField == "port") {
-                    if (!serverValue.is_number_integer() || serverValue.get<long long>() < 1 ||
-                        serverValue.get<long long>() > 65535)
+                    const std::optional<int> port = serverValue.is_number_integer()
+                                                        ? WholeNumberIn<int>(serverValue, 1, 65535)
+                                                        : std::nullopt;
+                    if (!port)
                         reader.Fail("'server.port' must be a port number");
-                    info.serverPort = serverValue.get<int>();
+                    info.serverPort = *port;
                 } else if (serverField == "key") {
                     info.serverKey = reader.Text(serverValue, "server.key");
                 } else {

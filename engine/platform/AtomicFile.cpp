@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -129,13 +130,21 @@ int RemoveStaleTemporaries(const std::filesystem::path& file) {
     return removed;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
+                                         std::uintmax_t maxBytes) {
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT)
             return std::nullopt;
         Fail("cannot open", file, errno);
     }
+    const auto tooLarge = [&file, maxBytes] {
+        throw std::runtime_error("'" + file.string() + "' is larger than " +
+                                 std::to_string(maxBytes) + " bytes; it is not read");
+    };
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) == 0 && static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+        tooLarge();
     std::string content;
     char buffer[16384];
     for (;;) {
@@ -148,6 +157,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
         if (got == 0)
             break;
         content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > maxBytes)  // it grew while being read
+            tooLarge();
     }
     return content;
 }

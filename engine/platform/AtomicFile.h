@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,9 +24,14 @@ bool RemoveFileDurably(const std::filesystem::path& file);
 // other files' writes may be under way. Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& file);
 
+// Far above any file the game keeps or ships: a larger one is damaged or planted,
+// and reading and parsing it would stall the main thread for minutes.
+inline constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t{16} << 20;
+
 // The whole file, or nothing when it does not exist. Throws std::runtime_error
-// when it exists but cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// when it exists but cannot be read or is larger than maxBytes (read no further).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
+                                         std::uintmax_t maxBytes = kMaxReadBytes);
 
 // Renames a file that cannot be used to "<name>.<tag>-<n>" with the first free
 // n, so that nothing is overwritten. Returns the new path; throws on failure.

@@ -47,4 +47,15 @@ std::optional<Int> WholeNumberIn(const nlohmann::json& value,
     return std::nullopt;
 }
 
+// A JSON number from outside data as a float; nothing when it is no number or lies
+// beyond a float's range (converting 1e300 to float is undefined behaviour).
+inline std::optional<float> FloatIn(const nlohmann::json& value) {
+    if (!value.is_number())
+        return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -7,6 +9,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogBudget.h"
 #include "engine/platform/Utf8.h"
 
 namespace engine {
@@ -51,6 +54,17 @@ std::optional<PlayerPrefs::Value> ReadEntry(const Json& entry) {
     return std::nullopt;
 }
 
+// A stored value for a log line; a long text is cut.
+std::string Describe(const PlayerPrefs::Value& value) {
+    if (const auto* f = std::get_if<float>(&value))
+        return "the float " + std::to_string(*f);
+    const std::string& text = std::get<std::string>(value);
+    std::size_t shown = std::min<std::size_t>(text.size(), 40);
+    while (shown < text.size() && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
+        --shown;  // not inside a letter
+    return "the text \"" + text.substr(0, shown) + (shown < text.size() ? "...\"" : "\"");
+}
+
 }  // namespace
 
 PlayerPrefs::PlayerPrefs() = default;
@@ -85,6 +99,45 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
     const auto* value = Find<std::string>(key);
     return value != nullptr ? *value : std::string(defaultValue);
+}
+
+std::optional<std::int32_t> PlayerPrefs::ReadInt(std::string_view key, std::int32_t low,
+                                                 std::int32_t high) const {
+    const auto it = values_.find(key);
+    if (it == values_.end())
+        return std::nullopt;
+    std::optional<std::int64_t> whole;
+    if (const auto* i = std::get_if<std::int32_t>(&it->second)) {
+        whole = *i;
+    } else if (const auto* f = std::get_if<float>(&it->second)) {
+        // Beyond int64 it is beyond the bounds too: converting it would be undefined.
+        if (std::isfinite(*f) && *f == std::floor(*f))
+            whole = *f >= 0x1p63f    ? std::numeric_limits<std::int64_t>::max()
+                    : *f < -0x1p63f ? std::numeric_limits<std::int64_t>::min()
+                                    : static_cast<std::int64_t>(*f);
+    } else if (const auto* s = std::get_if<std::string>(&it->second)) {
+        std::int64_t n = 0;
+        const char* end = s->data() + s->size();
+        const auto [stop, error] = std::from_chars(s->data(), end, n);
+        if (!s->empty() && error == std::errc() && stop == end)
+            whole = n;
+        else if (error == std::errc::result_out_of_range)
+            whole = s->front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                      : std::numeric_limits<std::int64_t>::max();
+    }
+    if (!whole) {
+        Log::Error("PlayerPrefs: '" + std::string(key) + "' holds " + Describe(it->second) +
+                   ", which is no whole number; it is not read");
+        return std::nullopt;
+    }
+    if (*whole < low || *whole > high) {
+        const std::int32_t kept = *whole < low ? low : high;
+        Log::Warning("PlayerPrefs: '" + std::string(key) + "' holds " + std::to_string(*whole) +
+                     ", outside " + std::to_string(low) + ".." + std::to_string(high) +
+                     "; it is read as " + std::to_string(kept));
+        return kept;
+    }
+    return static_cast<std::int32_t>(*whole);
 }
 
 void PlayerPrefs::Put(std::string_view key, Value value) {
@@ -197,7 +250,7 @@ bool PlayerPrefs::Parse(const std::string& text, bool& droppedEntries) {
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         Log::Error("PlayerPrefs file " + file_->string() + " is not valid JSON: " + e.what());
         return false;
     }
@@ -205,15 +258,18 @@ bool PlayerPrefs::Parse(const std::string& text, bool& droppedEntries) {
         Log::Error("PlayerPrefs file " + file_->string() + " does not hold a JSON object");
         return false;
     }
+    LogBudget budget;
     for (const auto& [key, entry] : root.items()) {
         if (auto value = ReadEntry(entry)) {
             values_.emplace(key, std::move(*value));
         } else {
-            Log::Error("PlayerPrefs file " + file_->string() + ": the entry '" + key +
-                       "' is not usable and was dropped");
+            if (budget.Take())
+                Log::Error("PlayerPrefs file " + file_->string() + ": the entry '" + key +
+                           "' is not usable and was dropped");
             droppedEntries = true;
         }
     }
+    budget.LogRest(LogLevel::Error, "unusable entries of " + file_->string() + " were dropped");
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,13 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // A stored whole number whatever type it was stored with (7, 7.0 or "7"), put
+    // within [low, high] with a warning line when it lies outside. Nothing when the
+    // key is missing, and nothing with an error line when its value is no whole
+    // number: a counter or a balance is never silently read as 0.
+    std::optional<std::int32_t> ReadInt(
+        std::string_view key, std::int32_t low = std::numeric_limits<std::int32_t>::lowest(),
+        std::int32_t high = std::numeric_limits<std::int32_t>::max()) const;
     void SetInt(std::string_view key, std::int32_t value);
     // Infinity and NaN have no JSON form: they are refused with an error line.
     void SetFloat(std::string_view key, float value);
@@ -54,6 +62,8 @@ public:
     // not be written; the changes stay pending and the next save tries again.
     bool Save();
     bool HasUnsavedChanges() const { return dirty_; }
+    // Whether the last save failed (a read-only folder, a full disk).
+    bool LastSaveFailed() const { return lastSaveFailed_; }
 
     // ---- Inspection ----
     const Values& AllValues() const { return values_; }

@@ -1,10 +1,13 @@
 #include "game/economy/LevelOrderNumber.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/assets/Asset.h"
 #include "engine/di/Resolver.h"
+#include "engine/platform/JsonNumbers.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -97,13 +100,15 @@ engine::Task<> LevelOrderNumber::Initialize() {
 
 bool LevelOrderNumber::ChooseNum() {
     if (prefs_->HasKey(prefKey)) {
-        const int stored = prefs_->GetInt(prefKey);
-        if (InRange(stored)) {
-            num_ = stored;
+        // Stored as no whole number: ReadInt has said so.
+        const std::optional<std::int32_t> stored = prefs_->ReadInt(prefKey);
+        if (stored && InRange(*stored)) {
+            num_ = *stored;
             return true;
         }
-        engine::Log::Error("LevelOrderNumber: the stored level order " + std::to_string(stored) +
-                           " names no table; choosing a new one");
+        if (stored)
+            engine::Log::Error("LevelOrderNumber: the stored level order " +
+                               std::to_string(*stored) + " names no table; choosing a new one");
     } else if (const auto legacy = CPrefsManager::Get(EPrefsType::LevelOrderNumber);
                legacy && !legacy->empty()) {
         const std::optional<int> parsed = ParseLegacyInt(*legacy);
@@ -141,14 +146,23 @@ engine::Task<> LevelOrderNumber::LoadOrders() {
     }
     std::vector<int> flat;
     try {
-        for (const auto& row :
-             nlohmann::json::parse(asset->text).get<std::vector<std::vector<int>>>())
-            flat.insert(flat.end(), row.begin(), row.end());
-    } catch (const nlohmann::json::exception& e) {
+        const nlohmann::json rows = nlohmann::json::parse(asset->text);
+        if (!rows.is_array())
+            throw std::runtime_error("not a list");
+        for (const auto& row : rows) {
+            if (!row.is_array())
+                throw std::runtime_error("a row is not a list");
+            for (const auto& entry : row) {
+                // Range-checked: converting 1e10 to int is undefined behaviour.
+                const std::optional<int> level = engine::WholeNumberIn<int>(entry);
+                if (!level)
+                    throw std::runtime_error("an entry is no whole number within range");
+                flat.push_back(*level);
+            }
+        }
+    } catch (const std::exception& e) {
         engine::Log::Error("LevelOrderNumber: level order " + key +
-                           " is not a list of lists of "
-                           "whole numbers: " +
-                           e.what());
+                           " is not a list of lists of whole numbers: " + e.what());
         co_return;
     }
     orders_ = std::move(flat);

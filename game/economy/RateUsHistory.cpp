@@ -1,5 +1,8 @@
 #include "game/economy/RateUsHistory.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/di/Container.h"
 #include "engine/di/Resolver.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -58,12 +61,14 @@ void RateUsHistory::Set(bool isRated) {
 
 std::int32_t RateUsHistory::LevelCounter() {
     if (!levelsWithoutPopupCounter)
-        levelsWithoutPopupCounter = prefs_->GetInt(popupRateCountPrefKey, 0);
+        levelsWithoutPopupCounter = prefs_->ReadInt(popupRateCountPrefKey, 0).value_or(0);
     return *levelsWithoutPopupCounter;
 }
 
 void RateUsHistory::IncrementLevelCounter() {
-    levelsWithoutPopupCounter = LevelCounter() + 1;
+    // Stops at the top: a stored counter may already stand there.
+    levelsWithoutPopupCounter =
+        LevelCounter() + (LevelCounter() < std::numeric_limits<std::int32_t>::max() ? 1 : 0);
     prefs_->SetInt(popupRateCountPrefKey, *levelsWithoutPopupCounter);
 }
 

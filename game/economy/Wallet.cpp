@@ -101,7 +101,17 @@ void Wallet::StartLoad() {
 
 engine::Task<> Wallet::LoadBalance() {
     if (prefs_->HasKey(settings_.prefKey)) {
-        balance_ = prefs_->GetInt(settings_.prefKey);
+        // A balance is never below 0. One stored as no number is kept aside under
+        // "<key>.unreadable" before the wallet starts from 0, so the next save does
+        // not destroy it.
+        const std::optional<std::int32_t> stored = prefs_->ReadInt(settings_.prefKey, 0);
+        if (!stored) {
+            const std::string aside = std::string(settings_.prefKey) + ".unreadable";
+            prefs_->Set(aside, prefs_->AllValues().find(settings_.prefKey)->second);
+            engine::Log::Error("Wallet: the unreadable balance is kept as '" + aside +
+                               "'; the balance starts from 0");
+        }
+        balance_ = stored.value_or(0);
         loaded_ = true;
         co_return;
     }
@@ -118,7 +128,11 @@ engine::Task<> Wallet::LoadBalance() {
                                "', which is not a whole number");
             co_return;
         }
-        balance = *parsed;
+        if (*parsed < 0)
+            engine::Log::Warning("Wallet: the legacy row " +
+                                 std::string(ToString(settings_.legacyRow)) + " holds " +
+                                 std::to_string(*parsed) + "; a balance starts from 0");
+        balance = std::max(0, *parsed);
     }
     balance_ = balance;
     Save();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/GameRuntime.h"
 #include "game/core/IListExtensions.h"
@@ -14,7 +16,13 @@ namespace game {
 void MotivationalQuotes::Init() {
     const auto asset =
         GameRuntime::Get().Services().Get<engine::Resources>().LoadText(kResourcePath);
-    _quotes = nlohmann::json::parse(asset->text).get<std::vector<std::string>>();
+    try {
+        _quotes = nlohmann::json::parse(asset->text).get<std::vector<std::string>>();
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error(std::string("MotivationalQuotes: the quotes cannot be read: ") +
+                           e.what());
+        _quotes.clear();
+    }
     IListExtensions::Shuffle(_quotes);
 }
 

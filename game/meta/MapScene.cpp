@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/di/SceneContext.h"
 #include "engine/input/Camera2D.h"
 #include "engine/input/Collider2D.h"
+#include "engine/platform/JsonNumbers.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/runtime/GameObject.h"
@@ -80,8 +83,13 @@ Vec2 ToWorld(Vec2 pixel) {
 
 std::vector<Vec2> Points(const nlohmann::json& array) {
     std::vector<Vec2> points;
-    for (const nlohmann::json& point : array)
-        points.push_back({point.at(0).get<float>(), point.at(1).get<float>()});
+    for (const nlohmann::json& point : array) {
+        const std::optional<float> x = engine::FloatIn(point.at(0));
+        const std::optional<float> y = engine::FloatIn(point.at(1));
+        if (!x || !y)
+            throw std::runtime_error("a point is not two numbers within range");
+        points.push_back({*x, *y});
+    }
     return points;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 
+#include "engine/platform/JsonNumbers.h"
 #include "engine/tasks/Task.h"
 
 namespace game {
@@ -23,7 +27,14 @@ T Member(const nlohmann::json& record, const char* name) {
                                                      : it->is_number_integer();
     if (!fits)
         throw std::runtime_error(std::string("member '") + name + "' has the wrong type");
-    return it->get<T>();
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        const std::optional<T> number = engine::WholeNumberIn<T>(*it);
+        if (!number)
+            throw std::runtime_error(std::string("member '") + name + "' is out of range");
+        return *number;
+    } else {
+        return it->get<T>();
+    }
 }
 
 // Throws unless the JSON is an array.

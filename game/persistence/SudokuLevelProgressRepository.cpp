@@ -55,7 +55,7 @@ void SudokuLevelProgressRepository::SaveProgress(std::string_view progress) {
 }
 
 int SudokuLevelProgressRepository::LoadTimer() const {
-    return prefs_.GetInt(kTimerKey, 0);
+    return prefs_.ReadInt(kTimerKey, 0).value_or(0);
 }
 
 void SudokuLevelProgressRepository::SaveTimer(int timer) {
@@ -63,7 +63,7 @@ void SudokuLevelProgressRepository::SaveTimer(int timer) {
 }
 
 int SudokuLevelProgressRepository::LoadWrongGuessCounter() const {
-    return prefs_.GetInt(kWrongGuessCounterKey, 0);
+    return prefs_.ReadInt(kWrongGuessCounterKey, 0).value_or(0);
 }
 
 void SudokuLevelProgressRepository::SaveWrongGuessCounter(int i) {

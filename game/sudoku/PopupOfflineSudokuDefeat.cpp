@@ -35,7 +35,7 @@ void PopupOfflineSudokuDefeat::Start() {
 void PopupOfflineSudokuDefeat::OnEnable() {
     if (!continueByWatchingAdButton)
         return;
-    if (prefs_->HasKey(prefKey) && prefs_->GetInt(prefKey, 0) == SelectedOfflineLevel::Id())
+    if (prefs_->ReadInt(prefKey) == SelectedOfflineLevel::Id())
         continueByWatchingAdButton->SetActive(false);
 }
 

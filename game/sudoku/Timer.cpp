@@ -1,5 +1,7 @@
 #include "game/sudoku/Timer.h"
 
+#include <limits>
+
 #include "engine/di/Resolver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -28,7 +30,9 @@ void Timer::Resume() {
 engine::Task<> Timer::StartCounting() {
     const int generation = ++loopGeneration_;
     while (shouldCount && generation == loopGeneration_) {
-        Counter += 1;
+        // Stops at the top: a stored time may already stand there.
+        if (Counter < std::numeric_limits<int>::max())
+            Counter += 1;
         SaveNow();
         DoSync();
         co_await scheduler_->Delay(1.0);

@@ -1,5 +1,7 @@
 #include "game/sudoku/WrongGuessCounter.h"
 
+#include <algorithm>
+
 #include "engine/di/Resolver.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -40,7 +42,9 @@ void WrongGuessCounter::OnDestroy() {
 
 engine::Task<> WrongGuessCounter::LoadCounter() {
     co_await scheduler_->Delay(kLoadDelaySeconds);
-    _counter = sudokuLevelProgressRepository->LoadWrongGuessCounter();
+    // More stored than a game allows would only light lamps that are not there.
+    _counter =
+        std::min(sudokuLevelProgressRepository->LoadWrongGuessCounter(), MAX_ALLOWED_WRONG_ANSWERS);
     for (int i = 0; i < _counter; ++i)
         LightToRed(i);
 }

@@ -1,5 +1,7 @@
 #include "game/word_game/BannerAdShower.h"
 
+#include <limits>
+
 #include "engine/di/Resolver.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/VexaAd.h"
@@ -12,11 +14,13 @@ void BannerAdShower::Inject(engine::Resolver& resolver) {
 }
 
 void BannerAdShower::Awake() {
-    levelCounter = prefs_->GetInt(LevelCounterKey, 0);
+    levelCounter = prefs_->ReadInt(LevelCounterKey, 0).value_or(0);
 }
 
 void BannerAdShower::OnLevelCompleted() {
-    levelCounter += 1;
+    // Stops at the top: a stored counter may already stand there.
+    if (levelCounter < std::numeric_limits<int>::max())
+        levelCounter += 1;
     SaveCounter();
     if (levelCounter % kBetweenLevelsEvery == 0) {
         vexaAd->ShowBetweenOfflineLevels();

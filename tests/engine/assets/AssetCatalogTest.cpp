@@ -96,6 +96,19 @@ TEST_F(AssetCatalogTest, SameKeyAndLabelSetOfOneTypeIsReportedAsADuplicate) {
     EXPECT_FALSE(log_.Contains("'Male_1'"));
 }
 
+TEST(AssetCatalogFileTest, AFileOfManyBadEntriesLogsAFewLinesNotOneEach) {
+    const LogCapture log;
+    std::string text = "[";
+    for (int i = 0; i < 1000; ++i)
+        text += "1,";
+    text += "1]";
+    AssetCatalog catalog;
+    catalog.AddFile(text, "many.json");
+    EXPECT_LT(log.Lines().size(), 30u);
+    EXPECT_TRUE(
+        log.ContainsAt(LogLevel::Error, "981 more entries of asset catalogue file many.json"));
+}
+
 TEST(AssetCatalogFileTest, AMissingFolderGivesAnEmptyCatalogueAndAnErrorLine) {
     const LogCapture log;
     const AssetCatalog catalog = AssetCatalog::LoadFolder(kFixtures / "no-such-folder");

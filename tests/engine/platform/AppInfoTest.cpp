@@ -68,6 +68,12 @@ TEST(AppInfoTest, BadSettingsFailWithAMessageNamingTheFault) {
          "'server.port' must be a port number"},
         {R"({"version": "1", "applicationId": "x", "server": {"address": "h"}})",
          "unknown field 'server.address'"},
+        // Numbers beyond a double or an int: refused, never an escaping exception.
+        {R"({"version": "1", "applicationId": "x", "developer": 1e999})", "not valid JSON"},
+        {R"({"version": "1", "applicationId": "x", "server": {"port": 18446744073709551615}})",
+         "'server.port' must be a port number"},
+        {R"({"version": "1", "applicationId": "x", "server": {"port": 443.0}})",
+         "'server.port' must be a port number"},
     };
     for (const auto& c : cases) {
         try {

@@ -40,6 +40,19 @@ TEST(AtomicFileTest, FailureNamesTheFileAndKeepsTheOldContent) {
     }
 }
 
+TEST(AtomicFileTest, AFileLargerThanTheLimitIsRefusedUnread) {
+    TempFolder folder;
+    const auto file = folder.path() / "big.json";
+    WriteFileAtomically(file, std::string(101, 'x'));
+    EXPECT_EQ(ReadWholeFile(file, 101), std::string(101, 'x'));
+    try {
+        ReadWholeFile(file, 100);
+        ADD_FAILURE() << "read a file over the limit";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than 100 bytes"), std::string::npos);
+    }
+}
+
 TEST(AtomicFileTest, SetAsideTakesTheFirstFreeNumber) {
     const TempFolder folder;
     const auto file = folder.path() / "prefs.json";

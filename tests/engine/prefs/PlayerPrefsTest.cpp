@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
@@ -64,6 +66,34 @@ TEST(PlayerPrefsTest, AKeyHoldsOneTypeAndTheLastWriteDecidesIt) {
         EXPECT_EQ(r.s, c.s);
         EXPECT_EQ(prefs.HasKey("key"), !c.writes.empty());
     }
+}
+
+TEST(PlayerPrefsTest, ReadIntTakesWhatAnyStoredTypeCanBeWithinItsBounds) {
+    const struct Case {
+        PlayerPrefs::Value stored;
+        std::optional<std::int32_t> read;  // within 0..100
+    } cases[] = {
+        {7, 7},
+        {-7, 0},
+        {700, 100},
+        {3.0f, 3},
+        {1e20f, 100},
+        {-1e20f, 0},
+        {2.5f, std::nullopt},
+        {std::string("42"), 42},
+        {std::string("-9223372036854775809"), 0},
+        {std::string("42 "), std::nullopt},
+        {std::string("0x2a"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        PlayerPrefs prefs;
+        prefs.Set("k", c.stored);
+        EXPECT_EQ(prefs.ReadInt("k", 0, 100), c.read);
+        EXPECT_EQ(prefs.AllValues().at("k"), c.stored);  // reading changes nothing
+    }
+    PlayerPrefs prefs;
+    EXPECT_EQ(prefs.ReadInt("missing"), std::nullopt);
 }
 
 TEST(PlayerPrefsTest, DeleteKeyAndDeleteAll) {

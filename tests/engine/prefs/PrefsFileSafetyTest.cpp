@@ -30,6 +30,9 @@ TEST(PrefsFileSafetyTest, AnUnreadableFileIsSetAsideAndTheGameStartsEmpty) {
         "\"text\"",
         std::string("\xff\xfe\0\x01", 4),
         R"({"zub": {"type": "int", "value": 5})",  // cut short by a crash on a bad disk
+        R"({"zub": {"type": "float", "value": 1e999}})",
+        // Far larger than prefs grow: reading it would stall the start for minutes.
+        "{}" + std::string(kMaxReadBytes, ' '),
     };
     for (const auto& content : contents) {
         const TempFolder folder;
@@ -38,8 +41,9 @@ TEST(PrefsFileSafetyTest, AnUnreadableFileIsSetAsideAndTheGameStartsEmpty) {
         const LogCapture log;
         PlayerPrefs prefs(file);
         EXPECT_TRUE(prefs.AllValues().empty());
-        EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "prefs.json.corrupt-1")) << content;
-        EXPECT_EQ(ReadWholeFile(folder.path() / "prefs.json.corrupt-1"), content);
+        EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "prefs.json.corrupt-1"))
+            << content.substr(0, 80);
+        EXPECT_EQ(ReadWholeFile(folder.path() / "prefs.json.corrupt-1", content.size()), content);
         EXPECT_FALSE(std::filesystem::exists(file));
         prefs.SetInt("zub", 1);
         ASSERT_TRUE(prefs.Save());
@@ -90,6 +94,21 @@ TEST(PrefsFileSafetyTest, UnusableEntriesAreDroppedAndTheRestKept) {
     const PlayerPrefs again(file);
     EXPECT_EQ(again.GetInt("good"), 3);
     EXPECT_EQ(again.AllValues().size(), 2u);
+}
+
+TEST(PrefsFileSafetyTest, AFileOfManyUnusableEntriesLogsAFewLinesNotOneEach) {
+    const TempFolder folder;
+    const auto file = folder.path() / PlayerPrefs::kFileName;
+    std::string text = "{";
+    for (int i = 0; i < 5000; ++i)
+        text += "\"k" + std::to_string(i) + "\": 0,";
+    text += "\"good\": {\"type\": \"int\", \"value\": 3}}";
+    WriteRaw(file, text);
+    const LogCapture log;
+    const PlayerPrefs prefs(file);
+    EXPECT_EQ(prefs.GetInt("good"), 3);
+    EXPECT_LT(log.Lines().size(), 30u);
+    EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "4980 more unusable entries"));
 }
 
 TEST(PrefsFileSafetyTest, AHalfWrittenTemporaryFileFromACrashIsIgnored) {

@@ -180,5 +180,17 @@ TEST(LevelOrderNumberTest, ABrokenTableKeepsWhatWasLoaded) {
     EXPECT_TRUE(l.rig.test.log().ContainsAt(engine::LogLevel::Error, "could not be loaded"));
 }
 
+TEST(LevelOrderNumberTest, ATableWithNumbersBeyondAnIntIsRefused) {
+    for (const char* table : {"[[1e10]]", "[[1, 2.5]]", "[[9223372036854775808]]", "[1]"}) {
+        SCOPED_TRACE(table);
+        LevelOrderRig l;
+        l.rig.test.prefs().SetInt("level-order", 1);
+        l.Start({{"1", table}});
+        l.rig.test.StepFrames(10);
+        EXPECT_FALSE(l.order->Orders().has_value());
+        EXPECT_TRUE(l.rig.test.log().ContainsAt(engine::LogLevel::Error, "level order 1 is not"));
+    }
+}
+
 }  // namespace
 }  // namespace game

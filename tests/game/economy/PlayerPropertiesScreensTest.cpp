@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
+#include <climits>
 
 #include <filesystem>
 #include <string>
@@ -7,6 +9,7 @@
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -68,9 +71,10 @@ C& Make(FrontEndTestRuntime& f) {
 struct RateRig {
     FrontEndTestRuntime f;
     RateUsHistory* history = nullptr;
-    explicit RateRig(std::optional<int> storedCount, const std::string& statements = "") {
+    explicit RateRig(std::optional<engine::PlayerPrefs::Value> storedCount,
+                     const std::string& statements = "") {
         if (storedCount)
-            f.test.prefs().SetInt(RateUsHistory::popupRateCountPrefKey, *storedCount);
+            f.test.prefs().Set(RateUsHistory::popupRateCountPrefKey, *storedCount);
         WriteDatabase(f, statements);
         f.Install([](engine::Container& c) {
             EquipRateUsPopup(c.Root());
@@ -109,6 +113,26 @@ TEST(RateUsHistory, TheOfferComesEveryTenthLevelOnceAScene) {
         EXPECT_EQ(rig.PopupOpened(), c.offered);
         // The scene's one offer is used up, opened or not.
         EXPECT_FALSE(rig.history->Show());
+    }
+}
+
+// A stored count of another type or at the top of its range: read as what it can
+// be, and never carried past the top.
+TEST(RateUsHistory, AStoredCountIsReadWithinItsRange) {
+    const struct Case {
+        const char* name;
+        engine::PlayerPrefs::Value stored;
+        int after;  // one victory later
+    } cases[] = {
+        {"text", std::string("9"), 10},
+        {"negative", -4, 1},
+        {"at the top", INT_MAX, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RateRig rig(c.stored);
+        rig.history->IncrementLevelCounter();
+        EXPECT_EQ(rig.f.test.prefs().GetInt(RateUsHistory::popupRateCountPrefKey), c.after);
     }
 }
 

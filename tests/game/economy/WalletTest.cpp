@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/core/Mechanism.h"
 #include "game/core/ObserverKey.h"
 #include "game/economy/GemManager.h"
@@ -61,8 +62,8 @@ TEST(WalletTest, FirstLoadMovesTheLegacyRowOnce) {
         {"empty rows", std::nullopt, std::optional<std::string>(""), 100, 8},
         {"null rows", std::nullopt, std::optional<std::string>(), 100, 8},
         {"legacy balance", std::nullopt, std::optional<std::string>("250"), 250, 250},
-        {"legacy balance with spaces and sign", std::nullopt, std::optional<std::string>(" -3 "),
-         -3, -3},
+        {"legacy balance with spaces", std::nullopt, std::optional<std::string>(" 3 "), 3, 3},
+        {"negative legacy balance", std::nullopt, std::optional<std::string>("-3"), 0, 0},
         {"moved before: the key wins", 7, std::optional<std::string>("250"), 7, 7},
     };
     for (const Case& c : cases) {
@@ -103,6 +104,42 @@ TEST(WalletTest, ALegacyRowThatIsNoNumberLeavesZeroAndWritesNothing) {
     EXPECT_FALSE(w.rig.test.prefs().HasKey("zub"));
     EXPECT_TRUE(w.rig.test.log().ContainsAt(engine::LogLevel::Error, "'abc'"));
     EXPECT_EQ(gem.Quantity(), 12);
+}
+
+// A balance stored with another type is read as what it can be, or kept aside and
+// said; a negative one is not taken as it is.
+TEST(WalletTest, AStoredBalanceOfAnotherTypeIsReadOrKeptAsideNeverLostUnseen) {
+    const struct Case {
+        const char* name;
+        engine::PlayerPrefs::Value stored;
+        int balance;
+        bool keptAside;
+    } cases[] = {
+        {"int", 830, 830, false},
+        {"whole float", 830.0f, 830, false},
+        {"text of a number", std::string("830"), 830, false},
+        {"negative", -40, 0, false},
+        {"negative text", std::string("-40"), 0, false},
+        {"text beyond 32 bits", std::string("99999999999"), INT_MAX, false},
+        {"fraction", 8.5f, 0, true},
+        {"text", std::string("abc"), 0, true},
+        {"empty text", std::string(""), 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WalletRig w;
+        w.rig.test.prefs().Set("zub", c.stored);
+        w.Start();
+        EXPECT_EQ(w.zub->Quantity(), c.balance);
+        if (c.keptAside) {
+            EXPECT_EQ(w.rig.test.prefs().AllValues().at("zub.unreadable"), c.stored);
+            EXPECT_TRUE(w.rig.test.log().ContainsAt(engine::LogLevel::Error, "zub.unreadable"));
+        } else {
+            EXPECT_FALSE(w.rig.test.prefs().HasKey("zub.unreadable"));
+        }
+        w.zub->Add(1);
+        EXPECT_EQ(w.rig.test.prefs().GetInt("zub"), c.balance + (c.balance < INT_MAX ? 1 : 0));
+    }
 }
 
 TEST(WalletTest, ReduceRefusesToGoBelowZeroWithoutASound) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -339,6 +342,30 @@ TEST(SudokuRulesPlayTest, HintWaitsOutTheLockOnTheCellOfAWrongGuess) {
     s.TapHint();
     EXPECT_EQ(s.Zub().Quantity(), 100);
     EXPECT_NE(s.Model().Current(cell), s.Model().Answer(cell));
+}
+
+// A stored time of another type or at the top of its range: read as what it can
+// be, and never carried past the top.
+TEST(SudokuRulesPlayTest, AStoredTimeIsReadWithinItsRange) {
+    const struct Case {
+        const char* name;
+        engine::PlayerPrefs::Value stored;
+        int shown;  // the first second counts at once
+    } cases[] = {
+        {"text", std::string("64"), 65},
+        {"negative", -30, 1},
+        {"at the top", INT_MAX, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SudokuRig s;
+        s.Start();
+        s.Prefs().Set(SudokuRig::Repository::kTimerKey, c.stored);
+        s.Reload();
+        EXPECT_EQ(s.Clock().Counter, c.shown);
+        s.test.Advance(1.0);
+        EXPECT_EQ(s.Clock().Counter, c.shown == INT_MAX ? INT_MAX : c.shown + 1);
+    }
 }
 
 TEST(SudokuRulesPlayTest, TheTimerCountsAtOnceAndNeverTwiceASecond) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +118,35 @@ TEST(BannerAdShowerTest, AVideoFollowsEveryFifthFinishedLevelElseEverySeventh) {
         EXPECT_EQ(pacing.test.prefs().GetInt(BannerAdShower::LevelCounterKey), level);
     }
     EXPECT_EQ(shown, expected);
+}
+
+TEST(BannerAdShowerTest, AStoredCountIsReadWithinItsRange) {
+    const struct Case {
+        const char* name;
+        engine::PlayerPrefs::Value stored;
+        int after;  // one level later
+    } cases[] = {
+        {"text", std::string("34"), 35},
+        {"negative", -4, 1},
+        {"at the top", INT_MAX, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::CoreTestRuntime run;
+        run.test.prefs().Set(BannerAdShower::LevelCounterKey, c.stored);
+        auto& shower = engine::DependencyInjection::Install(
+                           run.runtime,
+                           [](engine::Container& co) {
+                               co.Bind<VexaAd>().FromNewComponentOnRoot().Eager();
+                               co.Bind<BannerAdShower>().FromNewComponentOnRoot().Eager();
+                           })
+                           .Project()
+                           .GetContainer()
+                           .Resolve<BannerAdShower>();
+        shower.OnLevelCompleted();
+        EXPECT_EQ(shower.LevelCounter(), c.after);
+        EXPECT_EQ(run.test.prefs().GetInt(BannerAdShower::LevelCounterKey), c.after);
+    }
 }
 
 TEST(BannerAdShowerTest, TheCountIsSavedAtOnceAndCarriesOverToTheNextRun) {
