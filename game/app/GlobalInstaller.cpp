@@ -63,6 +63,7 @@
 #include "game/persistence/OnlineGameRepository.h"
 #include "game/persistence/QuestRepository.h"
 #include "game/persistence/QuorelContext.h"
+#include "game/persistence/SaveFailureNotice.h"
 #include "game/persistence/SelectedOfflineLevel.h"
 #include "game/persistence/SocialMediaRepository.h"
 #include "game/persistence/StepJournal.h"
@@ -254,6 +255,8 @@ void GlobalInstaller::InstallBindings(engine::Container& container) {
     container.Bind<AdminMessages, IAdminMessages>().FromNewComponentOnRoot().Eager();
     // 55: one game-server client behind all of its contracts
     NakamaHandler::Bind(container);
+    // Tells the player once when progress cannot be saved.
+    container.Bind<SaveFailureNotice>().FromNewComponentOnRoot().Eager();
 }
 
 void GlobalInstaller::Install(engine::Runtime& runtime) {

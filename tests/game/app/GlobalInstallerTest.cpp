@@ -62,6 +62,7 @@
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/SelectedOfflineLevel.h"
 #include "game/persistence/SocialMediaRepository.h"
+#include "game/persistence/SaveFailureNotice.h"
 #include "game/persistence/StepJournal.h"
 #include "game/persistence/SudokuLevelProgressRepository.h"
 #include "game/persistence/SudokuLevelRepository.h"
@@ -163,6 +164,7 @@ const Row kRows[] = {
     {53, "BotManager", Kind::Root, true, &Request<BotManager>},
     {54, "AdminMessages", Kind::Root, true, &Request<AdminMessages>},
     {55, "NakamaHandler", Kind::Root, true, &Request<NakamaHandler>},
+    {0, "SaveFailureNotice", Kind::Root, true, &Request<SaveFailureNotice>},
 };
 
 struct Installed : testing::CoreTestRuntime {
