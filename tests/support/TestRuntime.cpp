@@ -39,14 +39,15 @@ T* Service(Runtime& runtime) {
 
 }  // namespace
 
-TestRuntime::TestRuntime(const Options& options) {
+TestRuntime::TestRuntime(const Options& options)
+    : dataFolderPath_(options.dataFolder.value_or(dataFolder_.path())) {
     Log::SetStandardErrorEnabled(false);
     if (options.startFrom) {
-        std::filesystem::copy(*options.startFrom, dataFolder_.path(),
+        std::filesystem::copy(*options.startFrom, dataFolderPath_,
                               std::filesystem::copy_options::recursive);
     }
     host_ = std::make_unique<EngineHost>(
-        HostOptions(dataFolder_.path(), options.prefsOnDisk, frameClock_, localClock_));
+        HostOptions(dataFolderPath_, options.prefsOnDisk, frameClock_, localClock_));
     Runtime& r = host_->GetRuntime();
     paths_ = Service<Paths>(r);
     reachability_ = static_cast<FakeReachability*>(Service<Reachability>(r));

@@ -54,6 +54,9 @@ public:
         bool prefsOnDisk = false;
         // What the data folder holds at the start: a copy of this folder.
         std::optional<std::filesystem::path> startFrom;
+        // The data folder itself, in place of a fresh one; it stays when the runtime
+        // goes (a child process that is killed plays on the parent's folder).
+        std::optional<std::filesystem::path> dataFolder;
     };
 
     TestRuntime() : TestRuntime(Options{}) {}
@@ -65,7 +68,7 @@ public:
     ManualFrameClock& frameClock() { return *frameClock_; }
     ManualLocalClock& localClock() { return *localClock_; }
     LogCapture& log() { return log_; }
-    const std::filesystem::path& dataFolder() const { return dataFolder_.path(); }
+    const std::filesystem::path& dataFolder() const { return dataFolderPath_; }
     const Paths& paths() const { return *paths_; }
     FakeReachability& reachability() { return *reachability_; }
     RecordingIntents& intents() { return *intents_; }
@@ -132,6 +135,7 @@ public:
 private:
     LogCapture log_;
     TempFolder dataFolder_;
+    std::filesystem::path dataFolderPath_;  // dataFolder_'s, or the one given
     ManualFrameClock* frameClock_;
     ManualLocalClock* localClock_;
     std::unique_ptr<EngineHost> host_;
