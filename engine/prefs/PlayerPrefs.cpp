@@ -112,7 +112,7 @@ std::optional<std::int32_t> PlayerPrefs::ReadInt(std::string_view key, std::int3
     } else if (const auto* f = std::get_if<float>(&it->second)) {
         // Beyond int64 it is beyond the bounds too: converting it would be undefined.
         if (std::isfinite(*f) && *f == std::floor(*f))
-            whole = *f >= 0x1p63f    ? std::numeric_limits<std::int64_t>::max()
+            whole = *f >= 0x1p63f   ? std::numeric_limits<std::int64_t>::max()
                     : *f < -0x1p63f ? std::numeric_limits<std::int64_t>::min()
                                     : static_cast<std::int64_t>(*f);
     } else if (const auto* s = std::get_if<std::string>(&it->second)) {
@@ -274,6 +274,12 @@ bool PlayerPrefs::Parse(const std::string& text, bool& droppedEntries) {
 }
 
 void PlayerPrefs::Load() {
+    // What saves of a killed run left behind; the file itself is whole.
+    try {
+        RemoveStaleTemporaries(*file_);
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("PlayerPrefs: ") + e.what());
+    }
     std::optional<std::string> text;
     bool usable = false;
     bool droppedEntries = false;

@@ -24,6 +24,8 @@ ProgressFile::~ProgressFile() {
 ProgressFileState ProgressFile::Load(const std::function<void(const nlohmann::json&)>& parse) {
     std::string problem;
     try {
+        // What writes of a killed run left behind; the file itself is whole.
+        engine::RemoveStaleTemporaries(path_);
         const std::optional<std::string> text = engine::ReadWholeFile(path_);
         if (!text)
             return ProgressFileState::Missing;

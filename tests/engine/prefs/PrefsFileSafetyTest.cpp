@@ -20,6 +20,15 @@ void WriteRaw(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The id of a process that has ended.
+pid_t DeadProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
 TEST(PrefsFileSafetyTest, AnUnreadableFileIsSetAsideAndTheGameStartsEmpty) {
     const std::string contents[] = {
         "",
@@ -119,12 +128,21 @@ TEST(PrefsFileSafetyTest, AHalfWrittenTemporaryFileFromACrashIsIgnored) {
         prefs.SetInt("zub", 10);
         ASSERT_TRUE(prefs.Save());
     }
-    // What a save killed before its rename leaves behind.
-    WriteRaw(folder.path() / "prefs.json.tmp-4242-0", R"({"zub": {"type": "int", "va)");
+    // What a save killed before its rename leaves behind, and what a writer still
+    // running or another file's write has under way.
+    const pid_t dead = DeadProcess();
+    const auto stale = folder.path() / ("prefs.json.tmp-" + std::to_string(dead) + "-0");
+    const auto running = folder.path() / ("prefs.json.tmp-" + std::to_string(::getppid()) + "-0");
+    const auto other = folder.path() / ("progress.json.tmp-" + std::to_string(dead) + "-0");
+    for (const auto& temporary : {stale, running, other})
+        WriteRaw(temporary, R"({"zub": {"type": "int", "va)");
     const LogCapture log;
     PlayerPrefs prefs(file);
     EXPECT_EQ(prefs.GetInt("zub"), 10);
     EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(stale)) << "removed at the start";
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(other));
     prefs.SetInt("zub", 11);
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(PlayerPrefs(file).GetInt("zub"), 11);

@@ -41,6 +41,9 @@ TEST(ProgressFile, LoadTellsMissingUsableAndSetAsideApart) {
         {"half a JSON text", "[1,", ProgressFileState::SetAside},
         {"valid JSON of another shape", "{\"a\":1}", ProgressFileState::SetAside},
         {"an empty file", "", ProgressFileState::SetAside},
+        // Reading and parsing it would stall the start for minutes.
+        {"larger than any progress file", "[1]" + std::string(engine::kMaxReadBytes, ' '),
+         ProgressFileState::SetAside},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,7 +63,8 @@ TEST(ProgressFile, LoadTellsMissingUsableAndSetAsideApart) {
         if (state == ProgressFileState::SetAside) {
             // The player's file is kept aside untouched, and says so in the log.
             EXPECT_FALSE(fs::exists(path));
-            EXPECT_EQ(engine::ReadWholeFile(path.string() + ".corrupt-1"), c.content);
+            EXPECT_EQ(engine::ReadWholeFile(path.string() + ".corrupt-1", c.content->size()),
+                      c.content);
             EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "progress.json.corrupt-1"));
             // A second bad file does not replace the first backup.
             engine::WriteFileAtomically(path, "again");
