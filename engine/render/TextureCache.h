@@ -38,8 +38,21 @@ private:
     using Key = std::tuple<std::string, int, int>;
 
     Factory createTexture_;
-    // Looked up by a view of the path, so that a hit copies no string.
-    std::map<Key, TextureHandle, std::less<>> textures_;
+    // Looked up by a view of the path, so that a hit copies no string. Both sides
+    // compare as views: a tuple of a string and one of a view compare directly only
+    // under GCC's library rules, not clang's.
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return View(a) < View(b);
+        }
+        template <class K>
+        static std::tuple<std::string_view, int, int> View(const K& key) {
+            return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
+        }
+    };
+    std::map<Key, TextureHandle, KeyLess> textures_;
     int rasterisations_ = 0;
 };
 

@@ -24,7 +24,7 @@ public:
 protected:
     void Awake() override {
         T* self = static_cast<T*>(this);
-        engine::Ref<T>& claimed = GetRuntime().State().Get<Claim>().claimed;
+        engine::Ref<T>& claimed = GetRuntime().State().template Get<Claim>().claimed;
         if (claimed.Get() == nullptr) {
             claimed = engine::Ref<T>(self);
         } else if (claimed.Get() != self) {

@@ -232,10 +232,11 @@ void MapScene::Register(engine::Runtime& runtime) {
 void MapScene::RegisterTemplates(engine::Runtime& runtime, engine::TemplateRegistry& registry) {
     const auto& paths = runtime.Services().Get<engine::Paths>();
     for (auto& [key, art] : ReadLayout(paths.PackageFolder() / kLayoutFile)) {
-        registry.Register("Map/" + key,
-                          [key, art](engine::GameObject& parent) -> engine::GameObject& {
-                              return BuildTile(parent, key, art);
-                          });
+        registry.Register(
+            "Map/" + key,
+            [key = key, art = art](engine::GameObject& parent) -> engine::GameObject& {
+                return BuildTile(parent, key, art);
+            });
     }
 }
 
