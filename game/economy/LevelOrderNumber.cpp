@@ -144,28 +144,31 @@ engine::Task<> LevelOrderNumber::LoadOrders() {
                            " could not be loaded: " + e.what());
         co_return;
     }
-    std::vector<int> flat;
     try {
-        const nlohmann::json rows = nlohmann::json::parse(asset->text);
-        if (!rows.is_array())
-            throw std::runtime_error("not a list");
-        for (const auto& row : rows) {
-            if (!row.is_array())
-                throw std::runtime_error("a row is not a list");
-            for (const auto& entry : row) {
-                // Range-checked: converting 1e10 to int is undefined behaviour.
-                const std::optional<int> level = engine::WholeNumberIn<int>(entry);
-                if (!level)
-                    throw std::runtime_error("an entry is no whole number within range");
-                flat.push_back(*level);
-            }
-        }
+        orders_ = ParseOrders(asset->text);
     } catch (const std::exception& e) {
         engine::Log::Error("LevelOrderNumber: level order " + key +
                            " is not a list of lists of whole numbers: " + e.what());
-        co_return;
     }
-    orders_ = std::move(flat);
+}
+
+std::vector<int> LevelOrderNumber::ParseOrders(std::string_view text) {
+    const nlohmann::json rows = nlohmann::json::parse(text);
+    if (!rows.is_array())
+        throw std::runtime_error("not a list");
+    std::vector<int> flat;
+    for (const auto& row : rows) {
+        if (!row.is_array())
+            throw std::runtime_error("a row is not a list");
+        for (const auto& entry : row) {
+            // Range-checked: converting 1e10 to int is undefined behaviour.
+            const std::optional<int> level = engine::WholeNumberIn<int>(entry);
+            if (!level)
+                throw std::runtime_error("an entry is no whole number within range");
+            flat.push_back(*level);
+        }
+    }
+    return flat;
 }
 
 }  // namespace game

@@ -47,6 +47,9 @@ public:
     // Chooses the number (stored key, else the legacy row, else a random one),
     // then loads its table.
     engine::Task<> Initialize();
+    // A table file's text, flattened; throws when it is not a list of lists of
+    // whole numbers within int's range.
+    static std::vector<int> ParseOrders(std::string_view text);
 
 protected:
     void Inject(engine::Resolver& resolver) override;
