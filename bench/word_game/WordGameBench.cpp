@@ -179,8 +179,10 @@ void BM_SceneFrameWhileSwiping(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrameWhileSwiping)->Unit(benchmark::kMicrosecond);
 
-// The same frame drawn at 1080 x 1920 by the software renderer, after a first
-// draw has rasterised the sprites and texts.
+// The scene's frame drawn at 1080 x 1920 by the software renderer, after a
+// first draw has rasterised the sprites and texts: as it idles (a button
+// pulses), while a finger drags over the wheel, and from scratch every time
+// (the clear colour changes, so nothing of the last frame can be kept).
 void BM_SceneFrameDrawn(benchmark::State& state) {
     Gameplay gameplay;
     gameplay.Draw();
@@ -190,5 +192,36 @@ void BM_SceneFrameDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SceneFrameDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_SceneFrameDrawnWhileSwiping(benchmark::State& state) {
+    Gameplay gameplay;
+    auto& input = gameplay.host->GetRuntime().Services().Get<engine::InputSystem>();
+    const engine::Vec2 first = gameplay.SlotOnScreen(0);
+    const engine::Vec2 second = gameplay.SlotOnScreen(1);
+    input.QueuePointerDown(first);
+    gameplay.Step();
+    gameplay.Draw();
+    float t = 0;
+    for (auto _ : state) {
+        t = t >= 1 ? 0 : t + 0.1f;
+        input.QueuePointerMove(first + (second - first) * t);
+        gameplay.Step();
+        gameplay.Draw();
+    }
+}
+BENCHMARK(BM_SceneFrameDrawnWhileSwiping)->Unit(benchmark::kMillisecond);
+
+void BM_SceneFrameDrawnFromScratch(benchmark::State& state) {
+    Gameplay gameplay;
+    engine::Camera2D& camera = *engine::Camera2D::Main(gameplay.host->GetRuntime());
+    gameplay.Draw();
+    bool dark = false;
+    for (auto _ : state) {
+        camera.SetBackgroundColor((dark = !dark) ? engine::Color::Black() : engine::Color::White());
+        gameplay.Step();
+        gameplay.Draw();
+    }
+}
+BENCHMARK(BM_SceneFrameDrawnFromScratch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -84,9 +84,9 @@ EngineHost::EngineHost(Options options)
     InputSystem& input = InputSystem::Install(runtime);
     UiTextService::Install(runtime, Resolve(options.defaultFont, paths.PackageFolder()));
     EventSystem::Install(runtime);
-    SceneRenderer::Install(runtime, MakeRenderer(options));
+    SceneRenderer& scene = SceneRenderer::Install(runtime, MakeRenderer(options));
     if (window_ != nullptr)
-        SdlPlatformPump::Install(runtime, *window_, input);
+        SdlPlatformPump::Install(runtime, *window_, input, scene);
 }
 
 EngineHost::~EngineHost() = default;

@@ -19,7 +19,7 @@ private:
     void OnBeginFrame(Color) override {}
     void OnEndFrame() override {}
     void OnDrawSprite(const Sprite&, const Quad&, Color) override {}
-    void OnDrawTexture(const Texture&, const Quad&, Color) override {}
+    void OnDrawTexture(const TextureHandle&, const Quad&, Color) override {}
     void OnFillRect(const Quad&, Color, float) override {}
     void OnDrawRadialFill(const Sprite&, const Quad&, Color, float) override {}
     void OnDrawPolyline(std::span<const Vec2>, float, Color) override {}

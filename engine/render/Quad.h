@@ -14,6 +14,8 @@ struct Quad {
     float rotation = 0;      // degrees counter-clockwise about the pivot
     Vec2 scale{1, 1};        // negative mirrors about the pivot
 
+    constexpr bool operator==(const Quad&) const = default;
+
     static constexpr Quad FromRect(const Rect& r) {
         return {r.Center(), {r.width, r.height}, {0.5f, 0.5f}, 0, {1, 1}};
     }

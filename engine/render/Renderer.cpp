@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/DisplayList.h"
 
 namespace engine {
 
@@ -24,15 +25,26 @@ void Renderer::EndFrame() {
 
 void Renderer::DrawSprite(const Sprite& sprite, const Quad& quad, Color tint) {
     ++stats_.sprites;
-    if (sprite.IsValid() && !clippedAway_) {
-        OnDrawSprite(sprite, quad, tint);
+    if (!sprite.IsValid() || clippedAway_) {
+        return;
     }
+    // A plain rectangle of one colour needs no pixels: at a large scale its
+    // texture would be huge.
+    if (const std::optional<Color>& plain = sprite.Image()->PlainColor()) {
+        const Color color{plain->r * tint.r, plain->g * tint.g, plain->b * tint.b,
+                          plain->a * tint.a};
+        if (color.a > 0) {
+            OnFillRect(quad, color, 0);
+        }
+        return;
+    }
+    OnDrawSprite(sprite, quad, tint);
 }
 
 void Renderer::DrawTexture(const TextureHandle& texture, const Quad& quad, Color tint) {
     ++stats_.textures;
     if (texture && !clippedAway_) {
-        OnDrawTexture(*texture, quad, tint);
+        OnDrawTexture(texture, quad, tint);
     }
 }
 
@@ -62,6 +74,46 @@ void Renderer::DrawCircle(Vec2 centre, float radius, Color color) {
     ++stats_.circles;
     if (radius > 0 && !clippedAway_) {
         OnDrawCircle(centre, radius, color);
+    }
+}
+
+void Renderer::Replay(const DisplayList& frame) {
+    clips_.clear();
+    clippedAway_ = false;
+    OnReplay(frame);
+    stats_ = frame.stats;
+}
+
+void Renderer::OnReplay(const DisplayList& frame) {
+    OnBeginFrame(frame.clear);
+    for (const DrawCommand& command : frame.commands) {
+        Execute(command);
+    }
+}
+
+void Renderer::Execute(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Sprite:
+            OnDrawSprite(c.sprite, c.quad, c.color);
+            break;
+        case DrawCommand::Kind::Texture:
+            OnDrawTexture(c.texture, c.quad, c.color);
+            break;
+        case DrawCommand::Kind::FillRect:
+            OnFillRect(c.quad, c.color, c.value);
+            break;
+        case DrawCommand::Kind::RadialFill:
+            OnDrawRadialFill(c.sprite, c.quad, c.color, c.value);
+            break;
+        case DrawCommand::Kind::Polyline:
+            OnDrawPolyline(c.points, c.value, c.color);
+            break;
+        case DrawCommand::Kind::Circle:
+            OnDrawCircle(c.centre, c.value, c.color);
+            break;
+        case DrawCommand::Kind::Clip:
+            OnClip(c.clip);
+            break;
     }
 }
 

@@ -13,6 +13,9 @@ struct SDL_Surface;
 
 namespace engine {
 
+struct DisplayList;
+struct DrawCommand;
+
 // Draw calls of the current frame by kind, reset by BeginFrame.
 struct DrawStats {
     int sprites = 0;
@@ -43,7 +46,8 @@ public:
     // Shows the frame.
     void EndFrame();
 
-    // The sprite stretched over the quad, rasterised at the size it lands at.
+    // The sprite stretched over the quad, rasterised at the size it lands at;
+    // a sprite that is a plain rectangle of one colour is filled as one.
     void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint = Color::White());
     // A ready texture (such as a text block) stretched over the quad.
     void DrawTexture(const TextureHandle& texture, const Quad& quad, Color tint = Color::White());
@@ -65,10 +69,18 @@ public:
     void PushClip(const Rect& rect);
     void PopClip();
 
+    // Draws a recorded frame (see RecordingRenderer) from its start; EndFrame
+    // shows it. A backend may reuse what the frame it drew last left behind,
+    // where the two frames agree.
+    void Replay(const DisplayList& frame);
+
     // Uploads pixels. Textures belong to this renderer and must not be drawn on another.
     virtual TextureHandle CreateTexture(SDL_Surface& pixels) = 0;
     // False for a renderer that draws nothing: callers can skip making pixels.
     virtual bool ProducesPixels() const = 0;
+    // The frame drawn last showed a stand-in (such as a sprite from a texture
+    // of another size) and should be drawn again even if nothing changed.
+    virtual bool NeedsRedraw() const { return false; }
 
     const Viewport& View() const { return viewport_; }
     const DrawStats& Stats() const { return stats_; }
@@ -80,7 +92,7 @@ protected:
     virtual void OnBeginFrame(Color clear) = 0;
     virtual void OnEndFrame() = 0;
     virtual void OnDrawSprite(const Sprite& sprite, const Quad& quad, Color tint) = 0;
-    virtual void OnDrawTexture(const Texture& texture, const Quad& quad, Color tint) = 0;
+    virtual void OnDrawTexture(const TextureHandle& texture, const Quad& quad, Color tint) = 0;
     virtual void OnFillRect(const Quad& quad, Color color, float cornerRadius) = 0;
     // `amount` is in (0, 1].
     virtual void OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color tint,
@@ -89,6 +101,10 @@ protected:
     virtual void OnDrawCircle(Vec2 centre, float radius, Color color) = 0;
     // The clip now in force, already inside the canvas.
     virtual void OnClip(const Rect& clip) = 0;
+    // Begins the frame and executes every command.
+    virtual void OnReplay(const DisplayList& frame);
+    // One recorded command, as the draw call that made it.
+    void Execute(const DrawCommand& command);
 
 private:
     void ApplyClip(const Rect& clip);

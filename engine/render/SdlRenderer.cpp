@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/DisplayList.h"
 
 namespace engine {
 namespace {
@@ -67,24 +68,65 @@ void SdlRenderer::OnBeginFrame(Color clear) {
     int height = 0;
     SDL_GetRendererOutputSize(Native(), &width, &height);  // the window may have been resized
     SetViewport(Viewport(referenceSize_, width, height));
+    textures_.NextFrame(std::max(width, height));
     if (software_) {
         scaledCopies_.NextFrame();
     }
+    if (!replaying_) {
+        // Drawn call by call: what a replay kept no longer describes the pixels.
+        shown_.reset();
+        snapshot_.reset();
+    }
     SDL_RenderSetClipRect(Native(), nullptr);
-    SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_NONE);
     const SDL_Rect canvas = PixelRect(View().CanvasRect());
     if (canvas.x > 0 || canvas.y > 0 || canvas.x + canvas.w < width ||
         canvas.y + canvas.h < height) {
+        SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(Native(), 0, 0, 0, 255);
-        SDL_RenderClear(Native());
+        if (software_) {
+            // Only the bars, so the canvas keeps what the last frame left there.
+            const int right = canvas.x + canvas.w;
+            const int bottom = canvas.y + canvas.h;
+            const SDL_Rect bars[] = {{0, 0, width, canvas.y},
+                                     {0, bottom, width, height - bottom},
+                                     {0, canvas.y, canvas.x, canvas.h},
+                                     {right, canvas.y, width - right, canvas.h}};
+            for (const SDL_Rect& bar : bars) {
+                if (bar.w > 0 && bar.h > 0) {
+                    SDL_RenderFillRect(Native(), &bar);
+                }
+            }
+        } else {
+            SDL_RenderClear(Native());
+        }
+        SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
     }
-    const SDL_Color c = ToSdl(clear);
+    canvas_ = canvas;
+    pendingClear_ = ToSdl(clear);
+    if (!software_) {
+        ClearCanvas();
+    }
+}
+
+void SdlRenderer::ClearCanvas() {
+    if (!pendingClear_) {
+        return;
+    }
+    const SDL_Color c = *pendingClear_;
+    pendingClear_.reset();
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(Native());
+    SDL_RenderGetClipRect(Native(), &clip);
+    SDL_RenderSetClipRect(Native(), nullptr);
+    SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(Native(), c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(Native(), &canvas);
+    SDL_RenderFillRect(Native(), &canvas_);
     SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(Native(), clipped ? &clip : nullptr);
 }
 
 void SdlRenderer::OnEndFrame() {
+    ClearCanvas();
     SDL_RenderPresent(Native());
 }
 
@@ -122,11 +164,116 @@ void SdlRenderer::DrawMesh(SDL_Texture* texture) {
 
 void SdlRenderer::OnDrawSprite(const Sprite& sprite, const Quad& quad, Color tint) {
     if (TextureHandle texture = textures_.Get(sprite, PixelSize(quad))) {
-        OnDrawTexture(*texture, quad, tint);
+        DrawTextureNow(*texture, quad, tint);
     }
 }
 
-void SdlRenderer::OnDrawTexture(const Texture& texture, const Quad& quad, Color tint) {
+void SdlRenderer::OnDrawTexture(const TextureHandle& texture, const Quad& quad, Color tint) {
+    DrawTextureNow(*texture, quad, tint);
+}
+
+void SdlRenderer::OnReplay(const DisplayList& frame) {
+    SDL_Surface* target = device_->Target();
+    if (!target || SDL_GetRenderTarget(Native()) != nullptr) {
+        Renderer::OnReplay(frame);
+        return;
+    }
+    // The commands this frame shares with the one drawn last, from the start.
+    const std::size_t count = frame.commands.size();
+    std::size_t same = 0;
+    if (shown_ && shown_->clear == frame.clear) {
+        const std::size_t limit = std::min(count, shown_->commands.size());
+        while (same < limit && shown_->commands[same] == frame.commands[same]) {
+            ++same;
+        }
+    }
+    const bool unchanged = shown_ && same == count && same == shown_->commands.size();
+    if (snapshot_ && snapshotAt_ > same) {
+        snapshot_.reset();  // its pixels come from commands this frame no longer has
+    }
+    replaying_ = true;
+    OnBeginFrame(frame.clear);
+    replaying_ = false;
+    std::size_t next = 0;
+    if (unchanged) {
+        pendingClear_.reset();  // the target still holds this very frame
+        next = count;
+    } else if (snapshot_ && snapshotAt_ <= same) {
+        SDL_RenderFlush(Native());
+        std::memcpy(target->pixels, snapshot_->pixels,
+                    static_cast<std::size_t>(target->pitch) * target->h);
+        pendingClear_.reset();
+        next = snapshotAt_;
+        // The clip in force where the kept pixels end.
+        for (std::size_t i = next; i-- > 0;) {
+            if (frame.commands[i].kind == DrawCommand::Kind::Clip) {
+                Execute(frame.commands[i]);
+                break;
+            }
+        }
+    }
+    for (; next < count; ++next) {
+        if (next == same && (!snapshot_ || snapshotAt_ != same) && WorthKeeping(frame, same)) {
+            KeepPixels(*target, same);
+        }
+        Execute(frame.commands[next]);
+    }
+    if (textures_.StandInsThisFrame() > 0) {
+        // Some sprite was drawn from another size's texture: never kept as the frame's own.
+        shown_.reset();
+        snapshot_.reset();
+        return;
+    }
+    shown_ = frame;
+}
+
+bool SdlRenderer::WorthKeeping(const DisplayList& frame, std::size_t commands) const {
+    // Putting kept pixels back costs about what one opaque layer over the
+    // whole output costs; blending a pixel about twice what copying one does.
+    const Vec2 output = View().OutputSize();
+    const float restore = output.x * output.y;
+    float work = 0;
+    for (std::size_t i = 0; i < commands && work <= 2 * restore; ++i) {
+        const DrawCommand& c = frame.commands[i];
+        switch (c.kind) {
+            case DrawCommand::Kind::Sprite:
+            case DrawCommand::Kind::Texture:
+            case DrawCommand::Kind::RadialFill:
+                work += 2 * PixelSize(c.quad).x * PixelSize(c.quad).y;
+                break;
+            case DrawCommand::Kind::FillRect:
+                work += (c.color.a < 1 ? 2 : 1) * PixelSize(c.quad).x * PixelSize(c.quad).y;
+                break;
+            case DrawCommand::Kind::Circle:
+                work += 2 * kPi * c.value * c.value * View().Scale() * View().Scale();
+                break;
+            case DrawCommand::Kind::Polyline:
+            case DrawCommand::Kind::Clip:
+                break;
+        }
+    }
+    return work > 2 * restore;
+}
+
+void SdlRenderer::KeepPixels(SDL_Surface& target, std::size_t commands) {
+    ClearCanvas();
+    SDL_RenderFlush(Native());
+    if (!snapshot_) {
+        snapshot_ = MakeSurface(target.w, target.h);
+        if (!snapshot_) {
+            return;
+        }
+    }
+    std::memcpy(snapshot_->pixels, target.pixels,
+                static_cast<std::size_t>(target.pitch) * target.h);
+    snapshotAt_ = commands;
+}
+
+bool SdlRenderer::NeedsRedraw() const {
+    return textures_.StandInsThisFrame() > 0;
+}
+
+void SdlRenderer::DrawTextureNow(const Texture& texture, const Quad& quad, Color tint) {
     SDL_Texture* native = texture.Native();
     const Vec2 size = PixelSize(quad);
     if (!native || size.x < 1e-3f || size.y < 1e-3f) {
@@ -144,10 +291,19 @@ void SdlRenderer::OnDrawTexture(const Texture& texture, const Quad& quad, Color 
     if (software_ && quad.rotation == 0 && flip == 0 && BlitUnturned(texture, target, c)) {
         return;
     }
+    ClearCanvas();
+    const double angle = -quad.rotation;  // SDL turns clockwise on a y-down screen
     if (software_) {
-        // A copy already at the drawn size spares SDL a stretch before it turns.
         const int width = static_cast<int>(target.w);
         const int height = static_cast<int>(target.h);
+        // SDL itself draws a quad that ends up unturned and unmirrored as a plain copy.
+        const bool turned = flip != 0 || static_cast<int>(angle / 360) != angle / 360;
+        if (turned && width > 0 && height > 0 &&
+            DrawTurnedCopy(texture, target, {angle, pivot, static_cast<SDL_RendererFlip>(flip)},
+                           c)) {
+            return;
+        }
+        // A copy already at the drawn size spares SDL a stretch before it turns.
         if (width > 0 && height > 0 && (width != texture.Width() || height != texture.Height())) {
             const Texture* copy = scaledCopies_.Get(texture, width, height);
             if (SDL_Texture* stretched = copy ? copy->Native() : nullptr) {
@@ -158,9 +314,28 @@ void SdlRenderer::OnDrawTexture(const Texture& texture, const Quad& quad, Color 
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(native, c.a);
-    // SDL turns clockwise on a y-down screen.
-    SDL_RenderCopyExF(Native(), native, nullptr, &target, -quad.rotation, &pivot,
+    SDL_RenderCopyExF(Native(), native, nullptr, &target, angle, &pivot,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::DrawTurnedCopy(const Texture& texture, const SDL_FRect& target, const Turn& turn,
+                                 SDL_Color tint) {
+    // SDL works on the rectangle truncated to whole pixels.
+    const int width = static_cast<int>(target.w);
+    const int height = static_cast<int>(target.h);
+    const Texture* copy = scaledCopies_.GetTurned(texture, width, height, turn);
+    SDL_Texture* native = copy ? copy->Native() : nullptr;
+    if (!native) {
+        return false;
+    }
+    const SDL_Rect bounds = TurnedBounds(width, height, turn);
+    const SDL_Rect at{static_cast<int>(target.x) + bounds.x, static_cast<int>(target.y) + bounds.y,
+                      bounds.w, bounds.h};
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(native, tint.a);
+    SDL_RenderCopy(Native(), native, nullptr, &at);
+    return true;
 }
 
 bool SdlRenderer::BlitUnturned(const Texture& texture, const SDL_FRect& target, SDL_Color tint) {
@@ -188,6 +363,11 @@ bool SdlRenderer::BlitUnturned(const Texture& texture, const SDL_FRect& target, 
         return false;
     }
     const bool opaque = source->Opaque() && tint.a == 255;
+    if (opaque && Contains(pixels, canvas_) && Contains(clip_, canvas_)) {
+        pendingClear_.reset();  // every pixel of the canvas is about to be replaced
+    } else {
+        ClearCanvas();
+    }
     SDL_SetTextureBlendMode(native, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(native, tint.a);
@@ -196,6 +376,7 @@ bool SdlRenderer::BlitUnturned(const Texture& texture, const SDL_FRect& target, 
 }
 
 void SdlRenderer::OnFillRect(const Quad& quad, Color color, float cornerRadius) {
+    ClearCanvas();
     const SDL_Color c = ToSdl(color);
     const Vec2 size{std::abs(quad.size.x), std::abs(quad.size.y)};
     if (cornerRadius <= 0 && quad.rotation == 0) {
@@ -274,6 +455,17 @@ void SdlRenderer::FillPixelRects(SDL_Color color) {
             }
             extent = {std::max(extent.x, rect.w), std::max(extent.y, rect.h)};
         }
+        if (SDL_Surface* target = device_->Target(); target && !SDL_GetRenderTarget(Native())) {
+            // Straight into the pixels SDL would blend a solid texture into.
+            SDL_RenderFlush(Native());
+            const SDL_Rect whole{0, 0, target->w, target->h};
+            for (SDL_Rect& rect : rects_) {
+                if (SDL_IntersectRect(&rect, &whole, &rect)) {
+                    BlendSolid(*target, rect, ToArgb(color));
+                }
+            }
+            return;
+        }
         solid = solid_.Pixels(extent, ToArgb(color));
     }
     if (!solid) {
@@ -294,6 +486,7 @@ void SdlRenderer::FillPixelRects(SDL_Color color) {
 
 void SdlRenderer::OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color tint,
                                    float amount) {
+    ClearCanvas();
     const float end = amount * 2 * kPi;
     const Vec2 centre = View().ToPixels(quad.PointAt({0.5f, 0.5f}));
     points_.clear();
@@ -337,6 +530,7 @@ void SdlRenderer::OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color
 }
 
 void SdlRenderer::OnDrawPolyline(std::span<const Vec2> points, float width, Color color) {
+    ClearCanvas();
     points_.clear();
     for (Vec2 p : points) {
         points_.push_back(View().ToPixels(p));
@@ -346,6 +540,7 @@ void SdlRenderer::OnDrawPolyline(std::span<const Vec2> points, float width, Colo
 }
 
 void SdlRenderer::OnDrawCircle(Vec2 centre, float radius, Color color) {
+    ClearCanvas();
     const Vec2 middle = View().ToPixels(centre);
     const float pixelRadius = radius * View().Scale();
     const int steps = std::max(ArcSteps(2 * kPi, pixelRadius), 8);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/render/DisplayList.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -20,12 +22,17 @@ namespace engine {
 // through new surfaces, and blends each triangle through a surface the size of
 // its bounds. There, textures are drawn from copies already stretched to their
 // drawn size (unturned ones simply blitted, opaque ones without blending), and
-// the inside of a rounded rectangle is filled as whole rectangles; each short
-// cut lands the same pixels as SDL's own path.
+// the inside of a rounded rectangle is filled as whole rectangles, a turned
+// texture is turned once and then blitted, and the clear is skipped when the
+// first draw is opaque over the whole canvas; each short cut lands the same
+// pixels as SDL's own path.
 class SdlRenderer : public Renderer {
 public:
     TextureHandle CreateTexture(SDL_Surface& pixels) override;
     bool ProducesPixels() const override { return true; }
+    // A sprite of the last frame was drawn from a texture of another size
+    // while its own was not made yet: the frame should be drawn again.
+    bool NeedsRedraw() const override;
 
     // The sprite textures rasterised so far.
     TextureCache& Textures() { return textures_; }
@@ -36,12 +43,21 @@ public:
 protected:
     SdlRenderer(std::shared_ptr<RenderDevice> device, Vec2 referenceSize);
     const RenderDevice& Device() const { return *device_; }
+    // Fills the canvas with the frame's clear colour unless that is done or
+    // not needed: the software backend waits for the first draw, and skips the
+    // fill when that draw replaces every pixel of the canvas.
+    void ClearCanvas();
 
 private:
     void OnBeginFrame(Color clear) override;
     void OnEndFrame() override;
     void OnDrawSprite(const Sprite& sprite, const Quad& quad, Color tint) override;
-    void OnDrawTexture(const Texture& texture, const Quad& quad, Color tint) override;
+    void OnDrawTexture(const TextureHandle& texture, const Quad& quad, Color tint) override;
+    // Software, drawing into its own surface: the commands a frame shares
+    // from its start with the frame drawn before are not drawn again; the
+    // pixels they left are kept where the last frame first differed, and put
+    // back. A frame equal to the last draws nothing at all.
+    void OnReplay(const DisplayList& frame) override;
     void OnFillRect(const Quad& quad, Color color, float cornerRadius) override;
     void OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color tint,
                           float amount) override;
@@ -54,8 +70,18 @@ private:
     SDL_Rect PixelRect(const Rect& canvasRect) const;
     void SnapMesh();
     void DrawMesh(SDL_Texture* texture);
+    void DrawTextureNow(const Texture& texture, const Quad& quad, Color tint);
+    // Whether the frame's first `commands` commands draw enough that keeping
+    // their pixels, and putting them back, is cheaper than drawing them.
+    bool WorthKeeping(const DisplayList& frame, std::size_t commands) const;
+    // Keeps the target's pixels as they stand after the frame's first `commands` commands.
+    void KeepPixels(SDL_Surface& target, std::size_t commands);
     // Software only: false when the draw must take SDL_RenderCopyExF.
     bool BlitUnturned(const Texture& texture, const SDL_FRect& target, SDL_Color tint);
+    // Software only: a turned or mirrored draw from a copy SDL turned once;
+    // false while there is none yet.
+    bool DrawTurnedCopy(const Texture& texture, const SDL_FRect& target, const Turn& turn,
+                        SDL_Color tint);
     // Software only: the inside of the rounded rectangle whose feather ring
     // starts at `ringStart`, as triangles in mesh_ and whole rectangles in rects_.
     void FillRoundedInside(int ringStart, SDL_Color color);
@@ -71,7 +97,15 @@ private:
     bool software_ = false;
     ScaledCopyCache scaledCopies_;
     SolidFill solid_;
-    SDL_Rect clip_{0, 0, 0, 0};    // in force, in pixels
+    SDL_Rect clip_{0, 0, 0, 0};              // in force, in pixels
+    SDL_Rect canvas_{0, 0, 0, 0};            // the canvas on the output, in pixels
+    std::optional<SDL_Color> pendingClear_;  // the canvas is still to be cleared to it
+    // Software with its own surface: the frame last replayed, and the target's
+    // pixels after its first snapshotAt_ commands.
+    std::optional<DisplayList> shown_;
+    SurfacePtr snapshot_;
+    std::size_t snapshotAt_ = 0;
+    bool replaying_ = false;
     Mesh mesh_;                    // scratch, reused by every geometry call
     std::vector<Vec2> points_;     // scratch
     std::vector<Vec2> uvs_;        // scratch

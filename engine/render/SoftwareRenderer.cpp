@@ -30,11 +30,13 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, Vec2 referenceSize)
     : SdlRenderer(MakeDevice(width, height), referenceSize) {}
 
 const SDL_Surface& SoftwareRenderer::Pixels() {
+    ClearCanvas();
     SDL_RenderFlush(Native());
     return *Device().Target();
 }
 
 bool SoftwareRenderer::SavePng(const std::string& path) {
+    ClearCanvas();
     SDL_RenderFlush(Native());
     const std::string temporary = path + ".tmp";
     if (IMG_SavePNG(Device().Target(), temporary.c_str()) != 0) {

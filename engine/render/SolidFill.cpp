@@ -52,4 +52,31 @@ SDL_Texture* SolidFill::Pixels(SDL_Point extent, Uint32 argb) {
     return native;
 }
 
+void BlendSolid(SDL_Surface& target, const SDL_Rect& rect, Uint32 argb) {
+    const Uint32 alpha = argb >> 24;
+    if (alpha == 0 || rect.w <= 0 || rect.h <= 0) {
+        return;
+    }
+    const Uint32 keep = 255 - alpha;
+    // The source's share of each channel (alpha's own lane is multiplied by
+    // 255). A share plus what is kept never passes 255, so no channel carries
+    // into the next, and two channels can be multiplied in one word.
+    Uint32 added = 0;
+    for (int c = 0; c < 4; ++c) {
+        const Uint32 channel = (argb >> (8 * c)) & 0xff;
+        added |= ((channel * (c == 3 ? 255 : alpha)) >> 8) << (8 * c);
+    }
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        Uint32* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + y * target.pitch) +
+            rect.x;
+        for (int x = 0; x < rect.w; ++x) {
+            const Uint32 old = row[x];
+            const Uint32 redBlue = (((old & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu;
+            const Uint32 alphaGreen = (((old >> 8) & 0x00ff00ffu) * keep) & 0xff00ff00u;
+            row[x] = added + (redBlue | alphaGreen);
+        }
+    }
+}
+
 }  // namespace engine

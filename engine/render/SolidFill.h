@@ -28,4 +28,11 @@ private:
     SDL_Point filled_{0, 0};  // how much of the texture holds colour_
 };
 
+// Blends `argb` (straight alpha) over the rectangle of an ARGB8888 surface
+// exactly as SDL's x86 blitter blends a texture of that colour (each channel
+// on its own: colour times alpha, plus the old value times 255 - alpha, each
+// product shifted down by 8), several times faster than the blit. The
+// rectangle must lie within the surface.
+void BlendSolid(SDL_Surface& target, const SDL_Rect& rect, Uint32 argb);
+
 }  // namespace engine

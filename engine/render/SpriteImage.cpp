@@ -56,6 +56,22 @@ void CopyUnpremultiplied(const unsigned char* src, int srcStride, SDL_Surface& d
     }
 }
 
+// The colour every pixel of the surface holds, if they all hold one.
+std::optional<std::uint32_t> UniformPixel(SDL_Surface& surface) {
+    if (SDL_LockSurface(&surface) != 0) {
+        return std::nullopt;
+    }
+    const std::uint32_t first = *static_cast<const std::uint32_t*>(surface.pixels);
+    bool uniform = true;
+    for (int y = 0; y < surface.h && uniform; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        uniform = std::all_of(row, row + surface.w, [&](std::uint32_t p) { return p == first; });
+    }
+    SDL_UnlockSurface(&surface);
+    return uniform ? std::optional(first) : std::nullopt;
+}
+
 }  // namespace
 
 std::shared_ptr<const SpriteImage> SpriteImage::Load(const std::string& path) {
@@ -108,7 +124,32 @@ std::shared_ptr<const SpriteImage> SpriteImage::Load(const std::string& path) {
 }
 
 SpriteImage::SpriteImage(std::string path, Vec2 nativeSize, RsvgHandle* svg, SurfacePtr bitmap)
-    : path_(std::move(path)), nativeSize_(nativeSize), svg_(svg), bitmap_(std::move(bitmap)) {}
+    : path_(std::move(path)), nativeSize_(nativeSize), svg_(svg), bitmap_(std::move(bitmap)) {
+    plainColor_ = FindPlainColor();
+}
+
+std::optional<Color> SpriteImage::FindPlainColor() const {
+    std::optional<std::uint32_t> pixel;
+    if (bitmap_) {
+        pixel = UniformPixel(*bitmap_);
+    } else {
+        // Two small sizes of different shape: an edge that does not fall on the
+        // document's border shows as a partly covered row or column in one of them.
+        for (const auto [width, height] : {std::pair{7, 5}, std::pair{4, 9}}) {
+            const SurfacePtr raster = Rasterise(width, height);
+            const auto uniform = raster ? UniformPixel(*raster) : std::nullopt;
+            if (!uniform || (pixel && *pixel != *uniform)) {
+                return std::nullopt;
+            }
+            pixel = uniform;
+        }
+    }
+    if (!pixel) {
+        return std::nullopt;
+    }
+    const auto channel = [&](int shift) { return ((*pixel >> shift) & 0xff) / 255.0f; };
+    return Color{channel(16), channel(8), channel(0), channel(24)};
+}
 
 SpriteImage::~SpriteImage() {
     if (svg_) {

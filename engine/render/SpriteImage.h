@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Math.h"
@@ -29,14 +30,19 @@ public:
     // The image stretched to exactly width x height pixels (ARGB8888, straight
     // alpha). A PNG is returned at its own size whatever is asked.
     SurfacePtr Rasterise(int width, int height) const;
+    // The one colour (straight alpha) of an image that is a plain rectangle of
+    // it at every size, such as a shade; nothing for any other image.
+    const std::optional<Color>& PlainColor() const { return plainColor_; }
 
 private:
     SpriteImage(std::string path, Vec2 nativeSize, RsvgHandle* svg, SurfacePtr bitmap);
+    std::optional<Color> FindPlainColor() const;
 
     std::string path_;
     Vec2 nativeSize_;
     RsvgHandle* svg_;    // owned GObject reference; null for a bitmap
     SurfacePtr bitmap_;  // null for an SVG
+    std::optional<Color> plainColor_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,29 +15,57 @@
 namespace engine {
 
 // The textures one renderer made from sprites. An SVG is rasterised at the
-// size bucket at or above the size it is drawn at, one texture per (file,
-// bucket), so a sprite drawn at a steady size is rasterised once and a sprite
-// in a scale tween only a few times. A PNG has one texture at its own size.
+// size bucket at or above the size it is drawn at (never above the output's
+// larger side: the renderer stretches beyond that), one texture per (file,
+// bucket); a PNG has one texture at its own size.
+//
+// A size is rasterised once it is drawn in two frames running. A size seen for
+// the first time (a sprite in a scale tween shows a new one every frame) is
+// drawn from the file's nearest texture within a factor of two, when there is
+// one, so a tween costs a rasterisation only every doubling of its size.
+//
+// The cache holds at most `byteBudget` bytes of pixels: past it, the textures
+// used least recently go, but never one drawn in the current frame.
 class TextureCache {
 public:
     using Factory = std::function<TextureHandle(SDL_Surface&)>;
 
-    explicit TextureCache(Factory createTexture) : createTexture_(std::move(createTexture)) {}
+    static constexpr std::size_t kDefaultByteBudget = 64u << 20;
+
+    explicit TextureCache(Factory createTexture, std::size_t byteBudget = kDefaultByteBudget)
+        : createTexture_(std::move(createTexture)), byteBudget_(byteBudget) {}
 
     // The texture for drawing `sprite` over `pixelSize` output pixels; null
     // when the sprite is empty or cannot be rasterised (logged).
     TextureHandle Get(const Sprite& sprite, Vec2 pixelSize);
+    // Starts a frame. `outputPixels` is the output's larger side.
+    void NextFrame(int outputPixels);
 
     // The smallest bucket (steps of a factor of about 1.41, 8 to 4096) at or above `pixels`.
     static int BucketFor(float pixels);
 
     std::size_t Size() const { return textures_.size(); }
+    std::size_t Bytes() const { return bytes_; }
+    // Sprites drawn this frame from another size's texture (see above).
+    int StandInsThisFrame() const { return standIns_; }
     // How many times an image was rasterised: tells a test the cache was reused.
     int Rasterisations() const { return rasterisations_; }
-    void Clear() { textures_.clear(); }
+    void Clear();
 
 private:
-    using Key = std::tuple<std::string, int, int>;
+    using Key = std::tuple<std::string, int, int>;  // path, width, height (0 x 0: a bitmap)
+    struct Entry {
+        TextureHandle texture;  // null when the file could not be rasterised
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    TextureHandle Use(Entry& entry);
+    // The file's texture nearest to width x height, within a factor of two on each side.
+    Entry* Nearest(std::string_view path, int width, int height);
+    // Whether the file was drawn at this exact pixel size in the frame before; notes this frame.
+    bool HeldStill(std::string_view path, Vec2 pixelSize);
+    void Evict();
 
     Factory createTexture_;
     // Looked up by a view of the path, so that a hit copies no string. Both sides
@@ -52,8 +82,15 @@ private:
             return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
         }
     };
-    std::map<Key, TextureHandle, KeyLess> textures_;
+    std::size_t byteBudget_;
+    std::map<Key, Entry, KeyLess> textures_;
+    // Exact sizes drawn (in whole pixels) and the frame they were last drawn in.
+    std::map<Key, std::uint64_t, KeyLess> drawnSizes_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+    int largestBucket_ = 4096;
     int rasterisations_ = 0;
+    int standIns_ = 0;
 };
 
 }  // namespace engine

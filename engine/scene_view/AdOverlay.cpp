@@ -46,7 +46,8 @@ void DrawAdOverlay(Renderer& renderer, TextRenderer& text, const FontFace& font,
     style.size = kDigitsSize;
     style.alignment = TextAlignment::Center;
     style.direction = TextDirection::LeftToRight;
-    text.Draw(std::to_string(seconds), style, {kBadgeCentre, {2 * kBadgeRadius, 2 * kBadgeRadius}});
+    text.Draw(renderer, std::to_string(seconds), style,
+              {kBadgeCentre, {2 * kBadgeRadius, 2 * kBadgeRadius}});
 }
 
 }  // namespace engine

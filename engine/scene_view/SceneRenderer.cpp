@@ -25,11 +25,27 @@ SceneRenderer& SceneRenderer::Install(Runtime& runtime, std::unique_ptr<Renderer
 SceneRenderer::SceneRenderer(Runtime& runtime, std::unique_ptr<Renderer> renderer)
     : runtime_(runtime),
       renderer_(std::move(renderer)),
-      text_(std::make_unique<TextRenderer>(*renderer_)) {}
+      text_(std::make_unique<TextRenderer>(*renderer_)),
+      recorder_(*renderer_) {}
 
 void SceneRenderer::RenderFrame() {
-    Draw(*renderer_, *text_);
+    DrawScene(recorder_, *text_);
+    DisplayList frame = recorder_.Take();
+    lastShown_ = redraw_ || renderer_->NeedsRedraw() || !shown_ || !(frame == *shown_);
+    if (!lastShown_) {
+        return;
+    }
+    redraw_ = false;
+    renderer_->Replay(frame);
     renderer_->EndFrame();
+    ++presented_;
+    shown_ = std::move(frame);
+}
+
+void SceneRenderer::Draw(Renderer& renderer, TextRenderer& text) {
+    RecordingRenderer recorder(renderer);
+    DrawScene(recorder, text);
+    renderer.Replay(recorder.Take());
 }
 
 void DrawParticles(Renderer& renderer, const ParticleBurst& burst, const ViewMapping& view,
@@ -63,7 +79,7 @@ void SceneRenderer::CollectWorld(GameObject& object) {
         CollectWorld(object.Child(i));
 }
 
-void SceneRenderer::Draw(Renderer& renderer, TextRenderer& text) {
+void SceneRenderer::DrawScene(Renderer& renderer, TextRenderer& text) {
     const Camera2D* camera = Camera2D::Main(runtime_);
     renderer.BeginFrame(camera != nullptr ? camera->BackgroundColor() : Color::Black());
     if (camera != nullptr) {

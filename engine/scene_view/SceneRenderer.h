@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/input/Camera2D.h"
+#include "engine/render/DisplayList.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
 
@@ -24,6 +26,13 @@ struct UiItem;
 //   3. every canvas in its order (Canvas::InDrawOrder), parents first, with
 //      the alpha of its CanvasGroups and the clips of its scroll views;
 //   4. on top of everything, the full-screen "video" of an ad being shown.
+//
+// A frame is first recorded (a DisplayList) and reaches the screen only when
+// it differs from the frame shown, when the renderer asks for it again (a
+// stand-in drawn, see Renderer::NeedsRedraw) or after Invalidate (the window
+// was exposed or resized). Whatever changes what is drawn, a tween, a text, an
+// object moved or switched on, changes the record, so nothing needs to report
+// a change and an idle scene costs its record alone.
 class SceneRenderer {
 public:
     static SceneRenderer& Install(Runtime& runtime, std::unique_ptr<Renderer> renderer);
@@ -34,11 +43,19 @@ public:
     Renderer& GetRenderer() { return *renderer_; }
     TextRenderer& GetTextRenderer() { return *text_; }
 
-    // Draws the frame on the own renderer and shows it.
+    // Records the frame and, when it must be shown, draws it on the own
+    // renderer and shows it.
     void RenderFrame();
     // Draws the frame on any renderer, `text` being one made for it; the
     // caller ends the frame (EndFrame, or reading the pixels back).
     void Draw(Renderer& renderer, TextRenderer& text);
+    // The next frame is shown even if it equals the one on the screen.
+    void Invalidate() { redraw_ = true; }
+
+    // Frames drawn and shown by RenderFrame.
+    std::int64_t PresentedFrames() const { return presented_; }
+    // Whether the last RenderFrame showed a new frame.
+    bool LastFrameShown() const { return lastShown_; }
 
 private:
     struct WorldItem {
@@ -47,6 +64,8 @@ private:
         int order;
     };
 
+    // Draws the whole frame, BeginFrame first, on `renderer`.
+    void DrawScene(Renderer& renderer, TextRenderer& text);
     void CollectWorld(GameObject& object);
     void DrawCanvasItems(Renderer& renderer, TextRenderer& text, const ViewMapping& view,
                          const std::vector<UiItem>& items);
@@ -55,6 +74,11 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<TextRenderer> text_;
     std::vector<WorldItem> world_;  // scratch, reused every frame
+    RecordingRenderer recorder_;    // records for renderer_
+    std::optional<DisplayList> shown_;
+    bool redraw_ = false;
+    bool lastShown_ = false;
+    std::int64_t presented_ = 0;
 };
 
 // A burst's particles as discs, through `view`.

@@ -5,18 +5,21 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/SdlWindowRenderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene_view/SceneRenderer.h"
 
 namespace engine {
 
 SdlPlatformPump& SdlPlatformPump::Install(Runtime& runtime, SdlWindowRenderer& window,
-                                          InputSystem& input) {
-    auto& pump = runtime.Services().Add(std::make_shared<SdlPlatformPump>(runtime, window, input));
+                                          InputSystem& input, SceneRenderer& scene) {
+    auto& pump =
+        runtime.Services().Add(std::make_shared<SdlPlatformPump>(runtime, window, input, scene));
     runtime.AddPhaseHandler(FramePhase::PlatformEvents, [&pump] { pump.Pump(); });
     return pump;
 }
 
-SdlPlatformPump::SdlPlatformPump(Runtime& runtime, SdlWindowRenderer& window, InputSystem& input)
-    : runtime_(runtime), window_(window), input_(input) {
+SdlPlatformPump::SdlPlatformPump(Runtime& runtime, SdlWindowRenderer& window, InputSystem& input,
+                                 SceneRenderer& scene)
+    : runtime_(runtime), window_(window), input_(input), scene_(scene) {
     // SDL starts with text entry on; the game turns it on when a field has the focus.
     SDL_StopTextInput();
 }
@@ -85,6 +88,17 @@ void SdlPlatformPump::Handle(const SDL_Event& event) {
 }
 
 void SdlPlatformPump::HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            scene_.Invalidate();
+            break;
+        default:
+            break;
+    }
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             runtime_.SetApplicationFocus(true);

@@ -6,18 +6,21 @@ namespace engine {
 
 class InputSystem;
 class Runtime;
+class SceneRenderer;
 class SdlWindowRenderer;
 
 // Turns the window's SDL events into the runtime's, in the PlatformEvents
 // phase: focus gained or lost, minimised (pause) and restored, the close
 // button (quit); the mouse's left button and fingers at canvas points;
 // Escape and the phone's back key as Key::Back, Backspace and Enter; typed
-// text. Text entry is on while the input system wants it.
+// text. Text entry is on while the input system wants it. A window shown,
+// exposed or resized gets its frame drawn again.
 class SdlPlatformPump {
 public:
-    static SdlPlatformPump& Install(Runtime& runtime, SdlWindowRenderer& window,
-                                    InputSystem& input);
-    SdlPlatformPump(Runtime& runtime, SdlWindowRenderer& window, InputSystem& input);
+    static SdlPlatformPump& Install(Runtime& runtime, SdlWindowRenderer& window, InputSystem& input,
+                                    SceneRenderer& scene);
+    SdlPlatformPump(Runtime& runtime, SdlWindowRenderer& window, InputSystem& input,
+                    SceneRenderer& scene);
 
     void Pump();
     void Handle(const SDL_Event& event);
@@ -30,6 +33,7 @@ private:
     Runtime& runtime_;
     SdlWindowRenderer& window_;
     InputSystem& input_;
+    SceneRenderer& scene_;
     bool textInputOn_ = false;
     bool paused_ = false;
 };

@@ -94,8 +94,8 @@ TextRenderer::Entry& TextRenderer::FindRendered(std::string_view text, const Tex
     return entry;
 }
 
-void TextRenderer::Draw(std::string_view text, const TextStyle& style, const Quad& box,
-                        VerticalAlignment vertical, bool wrap) {
+void TextRenderer::Draw(Renderer& target, std::string_view text, const TextStyle& style,
+                        const Quad& box, VerticalAlignment vertical, bool wrap) {
     const float maxWidth = wrap ? std::max(std::abs(box.size.x), 1.0f) : 0;
     const Entry& entry = FindRendered(text, style, maxWidth);
     const Vec2 block = entry.layout.size;
@@ -132,7 +132,7 @@ void TextRenderer::Draw(std::string_view text, const TextStyle& style, const Qua
     const Vec2 pivotInBox = Vec2::Scale(box.pivot, box.size) - offset;
     quad.pivot = {pivotInBox.x / block.x, pivotInBox.y / block.y};
     const bool baked = OutlinePixels(style) > 0;
-    renderer_.DrawTexture(entry.texture, quad, baked ? Color{1, 1, 1, style.color.a} : style.color);
+    target.DrawTexture(entry.texture, quad, baked ? Color{1, 1, 1, style.color.a} : style.color);
 }
 
 }  // namespace engine

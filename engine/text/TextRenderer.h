@@ -38,6 +38,12 @@ public:
     // Draws the text in `box` (its size, pivot, rotation and scale), wrapped
     // at the box's width when `wrap`, placed by the style's alignment and `vertical`.
     void Draw(std::string_view text, const TextStyle& style, const Quad& box,
+              VerticalAlignment vertical = VerticalAlignment::Middle, bool wrap = true) {
+        Draw(renderer_, text, style, box, vertical, wrap);
+    }
+    // The same on `target`, which draws this renderer's textures (it is this
+    // renderer, or one that records for it).
+    void Draw(Renderer& target, std::string_view text, const TextStyle& style, const Quad& box,
               VerticalAlignment vertical = VerticalAlignment::Middle, bool wrap = true);
 
     FontCache& Fonts() { return fonts_; }

@@ -47,14 +47,15 @@ void Text::Draw(const UiDrawContext& context) {
     const Transform* parent = GetTransform().Parent();
     const Vec2 inherited = parent != nullptr ? parent->LossyScale() : Vec2{1, 1};
     float k = context.view.scale * std::max(std::abs(inherited.x), std::abs(inherited.y));
-    if (k > 0 && style.size * k > kLargestFontPixels) k = kLargestFontPixels / style.size;
+    if (k > 0 && style.size * k > kLargestFontPixels)
+        k = kLargestFontPixels / style.size;
     if (k != 1 && k > 0) {
         style.size *= k;
         style.outlineWidth *= k;
         box.size = box.size * k;
         box.scale = box.scale / k;
     }
-    context.text.Draw(text_, style, box, vertical_, wrap_);
+    context.text.Draw(context.renderer, text_, style, box, vertical_, wrap_);
 }
 
 }  // namespace engine

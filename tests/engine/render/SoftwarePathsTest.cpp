@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SolidFill.h"
 #include "tests/engine/render/PixelProbe.h"
 #include "tests/support/TempFolder.h"
 
@@ -92,6 +93,33 @@ TEST(SoftwarePathsTest, TranslucentRoundedRectangleBlendsEvenlyWithoutSeams) {
     }
 }
 
+TEST(SoftwarePathsTest, ASolidBlendLandsWhatSdlsBlitOfThatColourLands) {
+    // Over every value of every channel, for colours of several alphas.
+    SurfacePtr background = MakeSurface(256, 4);
+    SurfacePtr blended = MakeSurface(256, 4);
+    for (int x = 0; x < 256; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            const Uint32 v = static_cast<Uint32>(x);
+            const Uint32 pixel = (v << 24) | (((v * 7 + y * 61) & 0xff) << 16) |
+                                 (((v * 13 + y) & 0xff) << 8) | ((255 - v) & 0xff);
+            static_cast<Uint32*>(background->pixels)[y * background->pitch / 4 + x] = pixel;
+        }
+    }
+    SDL_SetSurfaceBlendMode(background.get(), SDL_BLENDMODE_NONE);  // copied as they are
+    for (const Uint32 colour : {0x01336699u, 0x7f336699u, 0x80ffffffu, 0xfe00ff10u, 0x40000000u}) {
+        SCOPED_TRACE(colour);
+        SDL_BlitSurface(background.get(), nullptr, blended.get(), nullptr);
+        SurfacePtr solid = MakeSurface(256, 4);
+        SDL_FillRect(solid.get(), nullptr, colour);
+        SDL_SetSurfaceBlendMode(solid.get(), SDL_BLENDMODE_BLEND);
+        SurfacePtr reference = MakeSurface(256, 4);
+        SDL_BlitSurface(background.get(), nullptr, reference.get(), nullptr);
+        SDL_BlitSurface(solid.get(), nullptr, reference.get(), nullptr);
+        BlendSolid(*blended, {0, 0, 256, 4}, colour);
+        EXPECT_EQ(std::memcmp(blended->pixels, reference->pixels, 256 * 4 * 4), 0);
+    }
+}
+
 class SoftwareSpriteTest : public ::testing::Test {
 protected:
     SoftwareSpriteTest() {
@@ -131,6 +159,36 @@ TEST_F(SoftwareSpriteTest, ASpriteLandsTheSamePixelsEveryFrame) {
          Color::White(),
          everywhere},
         {"turned", false, {{0, 0}, {137, 61}, {0.2f, 0.5f}, 17}, {1, 1, 1, 0.9f}, everywhere},
+        {"turned and tinted, off whole pixels",
+         false,
+         {{-33.7f, 81.2f}, {97.3f, 169.6f}, {0.5f, 0.5f}, -23.5f},
+         {0.3f, 0.6f, 1, 0.8f},
+         everywhere},
+        {"turned, opaque",
+         true,
+         {{10, 10}, {137, 61}, {0.5f, 0.5f}, 41},
+         Color::White(),
+         everywhere},
+        {"turned a quarter",
+         false,
+         {{10, 10}, {137, 61}, {0.5f, 0.5f}, 90},
+         Color::White(),
+         everywhere},
+        {"turned and mirrored",
+         false,
+         {{0, 0}, {137, 61}, {0.3f, 0.7f}, 200, {-1, 1}},
+         Color::White(),
+         everywhere},
+        {"turned, cut by a clip",
+         false,
+         {{-100, 50}, {137, 61}, {0.5f, 0.5f}, 30},
+         Color::White(),
+         {-150, 30, 80, 100}},
+        {"turned, cut by the output's edge",
+         false,
+         {{530, 0}, {137, 61}, {0.5f, 0.5f}, 12},
+         Color::White(),
+         everywhere},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +219,40 @@ TEST_F(SoftwareSpriteTest, CopiesAreKeptOnlyForSizesDrawnInFramesRunning) {
     EXPECT_EQ(frame(150), 1u);  // as in a tween: the kept one has not been missed yet
     EXPECT_EQ(frame(163), 0u);  // dropped after a frame without it; 150 was seen once
     EXPECT_EQ(frame(163), 1u);
+}
+
+TEST_F(SoftwareSpriteTest, TheClearIsSkippedOnlyUnderAnOpaqueDrawOverTheWholeCanvas) {
+    // Opaque full-canvas backgrounds replace every pixel of the clear; anything
+    // less still shows the clear colour where it does not reach.
+    const Color clear{0, 1, 0, 1};  // the sprite has no green
+    const struct {
+        const char* name;
+        Quad quad;
+        Color tint;
+        bool clip;
+        bool showsClear;
+    } cases[] = {
+        {"covering", {{0, 0}, {1080, 1920}}, Color::White(), false, false},
+        {"a pixel short", {{10, 0}, {1080, 1920}}, Color::White(), false, true},
+        {"translucent", {{0, 0}, {1080, 1920}}, {1, 1, 1, 0.5f}, false, true},
+        {"under a clip", {{0, 0}, {1080, 1920}}, Color::White(), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareRenderer renderer(108, 192);
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer.BeginFrame(clear);
+            if (c.clip) {
+                renderer.PushClip({-540, -960, 1000, 1920});
+            }
+            renderer.DrawSprite(opaque_, c.quad, c.tint);
+            if (c.clip) {
+                renderer.PopClip();
+            }
+        }
+        const int showing = test_pixels::Count(renderer.Pixels(), [](Rgba p) { return p.g > 100; });
+        EXPECT_EQ(showing > 0, c.showsClear) << showing;
+    }
 }
 
 TEST_F(SoftwareSpriteTest, TransparentPartsOfAnUntintedSpriteShowWhatIsBelow) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -92,6 +94,10 @@ TEST(SpriteTest, SvgIsRasterisedPerSizeBucketAndReused) {
     renderer.DrawSprite(Sprite::Load(kHalves), {{0, 0}, {100, 50}, {0.5f, 0.5f}, 0, {2.1f, 2.1f}});
     EXPECT_EQ(cache.Rasterisations(), 1) << "same file, same bucket";
 
+    // A new size is drawn from the nearest raster until it holds for a second frame.
+    renderer.DrawSprite(sprite, {{0, 0}, {400, 200}});
+    EXPECT_EQ(cache.Rasterisations(), 1);
+    renderer.BeginFrame();
     renderer.DrawSprite(sprite, {{0, 0}, {400, 200}});
     EXPECT_EQ(cache.Rasterisations(), 2);
     EXPECT_EQ(cache.Size(), 2u);
@@ -101,6 +107,84 @@ TEST(SpriteTest, SvgIsRasterisedPerSizeBucketAndReused) {
     small.BeginFrame();
     small.DrawSprite(sprite, {{0, 0}, {200, 100}});
     EXPECT_EQ(small.Textures().Get(sprite, {100, 50})->Width(), 128);
+}
+
+TEST(SpriteTest, AScaleTweenRastersOnlyAtEveryDoublingAndNeverPastTheOutput) {
+    // The tutorial's spotlight shrinks from fifteen times its size: every
+    // frame a new size, most of them larger than the screen.
+    SoftwareRenderer renderer(1080, 1920);
+    const Sprite sprite = Sprite::Load(kHalves);
+    int largest = 0;
+    for (int frame = 0; frame <= 120; ++frame) {
+        const float scale = 15 - 14 * frame / 120.0f;
+        renderer.BeginFrame();
+        renderer.DrawSprite(sprite, {{0, 0}, {400, 200}, {0.5f, 0.5f}, 0, {scale, scale}});
+        const TextureHandle drawn = renderer.Textures().Get(sprite, Vec2{400, 200} * scale);
+        largest = std::max(largest, drawn ? drawn->Width() : 0);
+    }
+    EXPECT_LE(renderer.Textures().Rasterisations(), 4);
+    EXPECT_EQ(largest, 2048) << "the bucket of the output's larger side";
+    // Once the size holds, the sprite gets its own bucket.
+    renderer.BeginFrame();
+    renderer.DrawSprite(sprite, {{0, 0}, {400, 200}});
+    EXPECT_EQ(renderer.Textures().Get(sprite, {400, 200})->Width(), 512);
+}
+
+TEST(SpriteTest, TheCacheKeepsItsBytesAndDropsWhatWasUsedLeast) {
+    TempFolder dir;
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 6; ++i) {
+        sprites.push_back(Sprite::Load(Write(
+            dir, "s" + std::to_string(i) + ".svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="4" fill="#)" +
+                std::to_string(100000 + i) + R"("/></svg>)")));
+    }
+    int made = 0;
+    TextureCache cache(
+        [&](SDL_Surface& pixels) {
+            ++made;
+            return std::make_shared<const Texture>(pixels.w, pixels.h);
+        },
+        3 * 256 * 256 * 4);  // room for three 256 x 256 textures
+    for (int frame = 0; frame < 6; ++frame) {
+        cache.NextFrame(1920);
+        cache.Get(sprites[frame], {250, 250});
+        cache.Get(sprites[0], {250, 250});  // drawn every frame
+    }
+    EXPECT_EQ(cache.Size(), 3u);
+    EXPECT_LE(cache.Bytes(), 3u * 256 * 256 * 4);
+    const int before = made;
+    cache.NextFrame(1920);
+    cache.Get(sprites[0], {250, 250});
+    cache.Get(sprites[5], {250, 250});
+    cache.Get(sprites[4], {250, 250});
+    EXPECT_EQ(made, before) << "the three used last are kept";
+    cache.Get(sprites[1], {250, 250});
+    EXPECT_EQ(made, before + 1);
+    EXPECT_EQ(cache.Size(), 4u) << "nothing drawn in this frame is dropped";
+}
+
+TEST(SpriteTest, APlainRectangleIsFilledWithoutPixels) {
+    TempFolder dir;
+    const Sprite shade = Sprite::Load(Write(
+        dir, "shade.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 16" preserveAspectRatio="none"><rect width="64" height="16" fill="#204080" opacity="0.5"/></svg>)"));
+    const Sprite inset = Sprite::Load(Write(
+        dir, "inset.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 16"><rect x="1" width="63" height="16" fill="#204080"/></svg>)"));
+    ASSERT_TRUE(shade.Image()->PlainColor());
+    EXPECT_FALSE(inset.Image()->PlainColor()) << "an edge inside the document";
+    EXPECT_FALSE(Sprite::Load(kHalves).Image()->PlainColor());
+
+    SoftwareRenderer renderer(1080, 1920);
+    renderer.BeginFrame(Color::White());
+    // Ten times the screen, as a dimmer band reaches far past its edges.
+    renderer.DrawSprite(shade, {{0, 0}, {10000, 20000}}, {1, 1, 1, 0.5f});
+    EXPECT_EQ(renderer.Textures().Rasterisations(), 0);
+    const Rgba p = At(renderer.Pixels(), 540, 960);
+    // A quarter of the colour over white.
+    EXPECT_NEAR(p.r, 0x20 / 4 + 255 * 3 / 4, 3);
+    EXPECT_NEAR(p.b, 0x80 / 4 + 255 * 3 / 4, 3);
 }
 
 TEST(SpriteTest, BucketsStepByAboutTheSquareRootOfTwo) {

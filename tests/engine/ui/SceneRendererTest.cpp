@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/anim/ParticleBurst.h"
+#include "engine/render/DisplayList.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene_view/LineRenderer.h"
 #include "engine/scene_view/SpriteRenderer.h"
@@ -191,6 +195,81 @@ TEST_F(SceneRendererTest, AFrameCanBeSavedAsPng) {
     const auto file = test.dataFolder() / "frame.png";
     ASSERT_TRUE(test.RenderToPng(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(SceneRendererTest, AFrameIsShownOnlyWhenWhatItDrawsChanged) {
+    // A scene renderer of its own on pixels, run after each frame as the
+    // runtime runs the window's.
+    SceneRenderer scene(test.runtime(), std::make_unique<SoftwareRenderer>(108, 192));
+    GameObject& box = Box("box", {0, 0}, {100, 100}, Color::Hex(0x336699));
+    auto& label = Box("label", {0, 500}, {800, 200}, Color::Clear()).AddComponent<Text>();
+    label.SetText("یک");
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            test.Step();
+            scene.RenderFrame();
+        }
+    };
+    frames(1);
+    const auto shownAfter = [&](const std::function<void()>& change) {
+        const std::int64_t before = scene.PresentedFrames();
+        change();
+        frames(3);
+        return scene.PresentedFrames() - before;
+    };
+    EXPECT_EQ(shownAfter([] {}), 0) << "nothing changed";
+    EXPECT_EQ(shownAfter([&] { box.GetTransform().SetLocalPosition({5, 0}); }), 1);
+    EXPECT_EQ(shownAfter([&] { box.GetComponent<Image>()->SetColor(Color::White()); }), 1);
+    EXPECT_EQ(shownAfter([&] { label.SetText("دو"); }), 1);
+    EXPECT_EQ(shownAfter([&] { box.SetActive(false); }), 1);
+    EXPECT_EQ(shownAfter([&] { box.SetActive(true); }), 1);
+    EXPECT_EQ(shownAfter([&] { camera->SetBackgroundColor(Color::Black()); }), 1);
+    EXPECT_EQ(shownAfter([&] { scene.Invalidate(); }), 1) << "the window was exposed";
+    // A tween shows every frame it runs, then the screen rests again.
+    const std::int64_t before = scene.PresentedFrames();
+    test.tweens().MoveLocal(box, {200, 0}, 10 * testing::TestRuntime::kFrame);
+    frames(20);
+    EXPECT_GE(scene.PresentedFrames() - before, 10);
+    EXPECT_LE(scene.PresentedFrames() - before, 11);
+    EXPECT_EQ(shownAfter([] {}), 0);
+}
+
+TEST(SoftwareReplayTest, FramesThatShareTheirStartLandWhatAFreshRendererLands) {
+    // Frames that differ late, early, in length and not at all, drawn one
+    // after another on one renderer that keeps what it can, and each on a new one.
+    const Sprite halves = Sprite::Load(QUOREL_RENDER_FIXTURES "/halves.svg");
+    const struct {
+        int changeAt;  // the first layer that moves
+        float shift;
+        int layers;
+    } frames[] = {{0, 0, 12},  {9, 10, 12}, {9, 20, 12}, {9, 20, 12},  {3, 30, 12},
+                  {11, 5, 12}, {11, 5, 9},  {0, 7, 12},  {10, 40, 14}, {10, 40, 14}};
+    SoftwareRenderer kept(216, 384);
+    for (const auto& f : frames) {
+        SCOPED_TRACE(std::to_string(f.changeAt) + " " + std::to_string(f.shift));
+        const auto draw = [&](SoftwareRenderer& target) {
+            RecordingRenderer recorder(target);
+            recorder.BeginFrame(Color::Hex(0x204060));
+            // Big layers first, so keeping their pixels pays.
+            recorder.DrawSprite(halves, {{0, 0}, {1080, 1920}});
+            for (int i = 1; i < f.layers; ++i) {
+                const float x = i >= f.changeAt ? f.shift : 0;
+                recorder.FillRect({{x - 300 + i * 40, 400.0f - i * 60}, {900, 700}},
+                                  {1, 1, 1, 0.3f}, 20);
+                recorder.DrawSprite(halves,
+                                    {{x, -300.0f + i * 30}, {200, 100}, {0.5f, 0.5f}, 7.0f * i},
+                                    {1, 1, 1, 0.8f});
+            }
+            target.Replay(recorder.Take());
+            target.EndFrame();
+        };
+        draw(kept);
+        SoftwareRenderer fresh(216, 384);
+        draw(fresh);
+        const SDL_Surface& a = kept.Pixels();
+        const SDL_Surface& b = fresh.Pixels();
+        ASSERT_EQ(std::memcmp(a.pixels, b.pixels, static_cast<std::size_t>(a.pitch) * a.h), 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "engine/render/DisplayList.h"
+
+#include <utility>
+
+namespace engine {
+
+bool DrawCommand::operator==(const DrawCommand& other) const {
+    if (kind != other.kind) {
+        return false;
+    }
+    switch (kind) {
+        case Kind::Sprite:
+            return sprite == other.sprite && quad == other.quad && color == other.color;
+        case Kind::Texture:
+            return (texture ? texture->Id() : 0) == (other.texture ? other.texture->Id() : 0) &&
+                   quad == other.quad && color == other.color;
+        case Kind::FillRect:
+            return quad == other.quad && color == other.color && value == other.value;
+        case Kind::RadialFill:
+            return sprite == other.sprite && quad == other.quad && color == other.color &&
+                   value == other.value;
+        case Kind::Polyline:
+            return points == other.points && value == other.value && color == other.color;
+        case Kind::Circle:
+            return centre == other.centre && value == other.value && color == other.color;
+        case Kind::Clip:
+            return clip == other.clip;
+    }
+    return false;
+}
+
+RecordingRenderer::RecordingRenderer(Renderer& target) : Renderer(target.View()), target_(target) {}
+
+DisplayList RecordingRenderer::Take() {
+    list_.stats = Stats();
+    DisplayList taken = std::move(list_);
+    list_ = {};
+    return taken;
+}
+
+void RecordingRenderer::OnBeginFrame(Color clear) {
+    SetViewport(target_.View());
+    list_.clear = clear;
+    list_.commands.clear();
+}
+
+DrawCommand& RecordingRenderer::Add(DrawCommand::Kind kind) {
+    DrawCommand& command = list_.commands.emplace_back();
+    command.kind = kind;
+    return command;
+}
+
+void RecordingRenderer::OnDrawSprite(const Sprite& sprite, const Quad& quad, Color tint) {
+    DrawCommand& c = Add(DrawCommand::Kind::Sprite);
+    c.sprite = sprite;
+    c.quad = quad;
+    c.color = tint;
+}
+
+void RecordingRenderer::OnDrawTexture(const TextureHandle& texture, const Quad& quad, Color tint) {
+    DrawCommand& c = Add(DrawCommand::Kind::Texture);
+    c.texture = texture;
+    c.quad = quad;
+    c.color = tint;
+}
+
+void RecordingRenderer::OnFillRect(const Quad& quad, Color color, float cornerRadius) {
+    DrawCommand& c = Add(DrawCommand::Kind::FillRect);
+    c.quad = quad;
+    c.color = color;
+    c.value = cornerRadius;
+}
+
+void RecordingRenderer::OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color tint,
+                                         float amount) {
+    DrawCommand& c = Add(DrawCommand::Kind::RadialFill);
+    c.sprite = sprite;
+    c.quad = quad;
+    c.color = tint;
+    c.value = amount;
+}
+
+void RecordingRenderer::OnDrawPolyline(std::span<const Vec2> points, float width, Color color) {
+    DrawCommand& c = Add(DrawCommand::Kind::Polyline);
+    c.points.assign(points.begin(), points.end());
+    c.value = width;
+    c.color = color;
+}
+
+void RecordingRenderer::OnDrawCircle(Vec2 centre, float radius, Color color) {
+    DrawCommand& c = Add(DrawCommand::Kind::Circle);
+    c.centre = centre;
+    c.value = radius;
+    c.color = color;
+}
+
+void RecordingRenderer::OnClip(const Rect& clip) {
+    DrawCommand& c = Add(DrawCommand::Kind::Clip);
+    c.clip = clip;
+}
+
+}  // namespace engine
