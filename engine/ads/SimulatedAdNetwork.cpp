@@ -1,5 +1,6 @@
 #include "engine/ads/SimulatedAdNetwork.h"
 
+#include <limits>
 #include <memory>
 
 #include "engine/runtime/Guard.h"
@@ -15,6 +16,8 @@ SimulatedAdNetwork& SimulatedAdNetwork::Install(Runtime& runtime, float videoSec
     runtime.AddPhaseHandler(FramePhase::Animation, [&runtime, &ref] {
         ref.Tick(static_cast<float>(runtime.Time().unscaledDeltaTime));
     });
+    runtime.AddIdleQuery(
+        [&ref] { return ref.IsBusy() ? 0.0 : std::numeric_limits<double>::infinity(); });
     return ref;
 }
 

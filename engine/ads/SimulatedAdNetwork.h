@@ -42,6 +42,8 @@ public:
     // Advances pending callbacks and the video on screen.
     void Tick(float unscaledDeltaTime);
     const Video* CurrentVideo() const { return showing_ ? &video_ : nullptr; }
+    // A callback is due or a video plays: frames are needed.
+    bool IsBusy() const { return showing_ || !pending_.empty(); }
     bool ConsentGranted() const { return consent_; }
     // What the game asked for, e.g. "request rewarded zone-1", for tests.
     const std::vector<std::string>& Calls() const { return calls_; }

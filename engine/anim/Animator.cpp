@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/runtime/Guard.h"
 #include "engine/runtime/Runtime.h"
@@ -61,6 +62,35 @@ void Animator::Emit(const AnimationEvent& event) {
     for (std::size_t i = 0; i < listeners_.size(); ++i) {
         Guarded([&] { return "animation event '" + event.function + "'"; }, [&] { listeners_[i](event); });
     }
+}
+
+double Animator::SecondsUntilNextChange() const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    if (current_.empty())
+        return default_.empty() ? kNever : 0;
+    if (!triggers_.empty())
+        return 0;
+    const auto it = states_.find(current_);
+    if (it == states_.end() || speed_ <= 0)
+        return kNever;
+    const AnimationClip& clip = it->second;
+    const double length = clip.length > 0 ? clip.length : 0.0001;
+    double next = kNever;
+    if (clip.loop) {
+        const double cycle = std::floor(time_ / length) * length;
+        for (const AnimationEvent& e : clip.events) {
+            const double at = cycle + e.time > time_ ? cycle + e.time : cycle + length + e.time;
+            next = std::min(next, at);
+        }
+    } else {
+        for (const AnimationEvent& e : clip.events) {
+            if (e.time > time_)
+                next = std::min<double>(next, e.time);
+        }
+        if (!endReported_)
+            next = std::min(next, length);
+    }
+    return next == kNever ? kNever : std::max(next - time_, 0.0) / speed_;
 }
 
 void Animator::Advance(float deltaTime) {

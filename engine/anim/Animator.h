@@ -16,6 +16,7 @@ namespace engine {
 // transition uses them or they are reset, as players of such animators expect.
 class Animator : public Component {
 public:
+    Animator() { ListWhileEnabled(typeid(Animator)); }
     using EventListener = std::function<void(const AnimationEvent&)>;
     static constexpr const char* kAnyState = "*";
 
@@ -40,6 +41,10 @@ public:
     void SetSpeed(float speed) { speed_ = speed; }
     // Advances playback; Update calls it with the frame's delta.
     void Advance(float deltaTime);
+    // Seconds of playback until the animator next does something of its own
+    // (enters a state, takes a trigger, passes an event or ends its clip);
+    // infinity when it only samples its clip.
+    double SecondsUntilNextChange() const;
 
     static constexpr const char* kEndEvent = "OnAnimationEnd";
 

@@ -1,9 +1,12 @@
 #include "engine/host/EngineHost.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetsInstaller.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/di/DependencyInjection.h"
@@ -85,8 +88,20 @@ EngineHost::EngineHost(Options options)
     UiTextService::Install(runtime, Resolve(options.defaultFont, paths.PackageFolder()));
     EventSystem::Install(runtime);
     SceneRenderer& scene = SceneRenderer::Install(runtime, MakeRenderer(options));
-    if (window_ != nullptr)
-        SdlPlatformPump::Install(runtime, *window_, input, scene);
+    // An animator holding a pose needs no frames until its next event.
+    runtime.AddIdleQuery([&runtime] {
+        double soonest = std::numeric_limits<double>::infinity();
+        for (const Animator* animator : runtime.EnabledOfKind<Animator>())
+            soonest = std::min(soonest, animator->SecondsUntilNextChange());
+        const double scale = runtime.Time().timeScale;
+        return scale > 0 ? soonest / scale : std::numeric_limits<double>::infinity();
+    });
+    if (window_ != nullptr) {
+        SdlPlatformPump& pump = SdlPlatformPump::Install(runtime, *window_, input, scene);
+        // Idle, the loop waits for the window's events, and for posts from other threads.
+        runtime.SetIdleWaiter(&SdlPlatformPump::WaitForEvent);
+        runtime.Services().Get<MainThreadDispatcher>().SetWakeHandler(pump.Waker());
+    }
 }
 
 EngineHost::~EngineHost() = default;

@@ -6,11 +6,7 @@
 namespace engine {
 
 Camera2D* Camera2D::Main(const Runtime& runtime) {
-    for (Camera2D* camera : runtime.FindObjectsOfType<Camera2D>()) {
-        if (camera->IsActiveAndEnabled())
-            return camera;
-    }
-    return nullptr;
+    return runtime.FirstEnabledOfKind<Camera2D>();
 }
 
 ViewMapping Camera2D::Mapping() const {

@@ -27,6 +27,8 @@ struct ViewMapping {
 // camera is the first active one in creation order.
 class Camera2D : public Component {
 public:
+    Camera2D() { ListWhileEnabled(typeid(Camera2D)); }
+    // Looked up in the runtime's list of enabled cameras, not by a search.
     static Camera2D* Main(const Runtime& runtime);
 
     float OrthographicSize() const { return orthographicSize_; }

@@ -11,6 +11,7 @@ namespace engine {
 // and scales with it); the circle's radius scales with the larger axis.
 class Collider2D : public Component {
 public:
+    Collider2D() { ListWhileEnabled(typeid(Collider2D)); }
     enum class Shape { Box, Circle };
 
     // Where the shape lies in the world this frame.

@@ -13,7 +13,7 @@ Collider2D* ColliderPointer::HitAt(const Runtime& runtime, const Camera2D& camer
                                    Vec2 canvasPoint) {
     const Vec2 world = camera.ScreenToWorld(canvasPoint);
     Collider2D* hit = nullptr;
-    for (Collider2D* collider : runtime.FindObjectsOfType<Collider2D>()) {
+    for (Collider2D* collider : runtime.EnabledOfKind<Collider2D>()) {
         if (collider->IsActiveAndEnabled() && collider->OverlapPoint(world))
             hit = collider;
     }

@@ -1,5 +1,7 @@
 #include "engine/input/InputSystem.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <memory>
 
@@ -11,6 +13,11 @@ namespace engine {
 InputSystem& InputSystem::Install(Runtime& runtime) {
     auto& input = runtime.Services().Add(std::make_shared<InputSystem>(runtime));
     runtime.AddPhaseHandler(FramePhase::Input, [&input] { input.ApplyFrame(); });
+    // While a finger is down the game may act on its holding still.
+    runtime.AddIdleQuery([&input] {
+        return input.queue_.empty() && !input.pointerHeld_ ? std::numeric_limits<double>::infinity()
+                                                           : 0.0;
+    });
     return input;
 }
 

@@ -28,7 +28,7 @@ void Tell(const Ref<Collider2D>& listener, const Ref<Collider2D>& other, bool en
 void TriggerTracker::Update(const Runtime& runtime) {
     std::vector<Collider2D*> colliders;
     std::vector<Collider2D::WorldShape> shapes;
-    for (Collider2D* c : runtime.FindObjectsOfType<Collider2D>()) {
+    for (Collider2D* c : runtime.EnabledOfKind<Collider2D>()) {
         if (!c->IsActiveAndEnabled())
             continue;
         colliders.push_back(c);

@@ -44,12 +44,14 @@ void Component::CallAwake() {
 void Component::CallEnable() {
     if (!awoken_ || onEnableCalled_ || !enabled_ || destroyed_ || !owner_->ActiveInHierarchy()) return;
     onEnableCalled_ = true;
+    if (listedAs_ != nullptr) GetRuntime().List(*this, *listedAs_);
     Invoke("OnEnable", &Component::OnEnable);
 }
 
 void Component::CallDisable() {
     if (!onEnableCalled_) return;
     onEnableCalled_ = false;
+    if (listedAs_ != nullptr) GetRuntime().Unlist(*this, *listedAs_);
     Invoke("OnDisable", &Component::OnDisable);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <typeinfo>
 
 #include "engine/runtime/Object.h"
 
@@ -43,6 +44,10 @@ public:
 
 protected:
     Component() = default;
+    // Keeps the component in the runtime's list of its kind while it is
+    // active and enabled (Runtime::EnabledOfKind), for kinds that are looked
+    // up every frame. Called from the constructor of the kind.
+    void ListWhileEnabled(const std::type_info& kind) { listedAs_ = &kind; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -75,6 +80,7 @@ private:
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     std::size_t registryIndex_ = 0;  // slot in the runtime's creation-ordered list
+    const std::type_info* listedAs_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "engine/runtime/Guard.h"
@@ -125,6 +126,20 @@ void Runtime::SwitchScene(const std::string& name) {
     for (auto& hook : loadedHooks_) Guarded("scene loaded hook", [&] { hook(scene); });
 }
 
+// ---- Listed kinds ----
+
+void Runtime::List(Component& component, const std::type_info& kind) {
+    auto& list = listed_[std::type_index(kind)];
+    const auto at = std::lower_bound(list.begin(), list.end(), &component,
+                                     [](const Component* a, const Component* b) { return a->InstanceId() < b->InstanceId(); });
+    list.insert(at, &component);
+}
+
+void Runtime::Unlist(Component& component, const std::type_info& kind) {
+    auto& list = listed_[std::type_index(kind)];
+    list.erase(std::remove(list.begin(), list.end(), &component), list.end());
+}
+
 // ---- Awake deferral ----
 
 AwakeDeferral Runtime::DeferAwake() { return AwakeDeferral(*this); }
@@ -181,21 +196,38 @@ void Runtime::Step() {
 
 std::int64_t Runtime::Run(std::int64_t maxFrames) {
     using Clock = std::chrono::steady_clock;
+    const auto seconds = [](double s) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+    };
     std::int64_t frames = 0;
     auto slotEnd = Clock::now();
     while (!hasQuit_ && (maxFrames == 0 || frames < maxFrames)) {
         Step();
         ++frames;
-        if (targetFrameRate_ > 0) {
-            slotEnd += std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(1.0 / targetFrameRate_));
-            const auto now = Clock::now();
-            // After a long stall start a fresh slot instead of racing to catch up.
-            if (slotEnd < now) slotEnd = now;
+        if (targetFrameRate_ <= 0) continue;
+        const double period = 1.0 / targetFrameRate_;
+        slotEnd += seconds(period);
+        const auto now = Clock::now();
+        // After a long stall start a fresh slot instead of racing to catch up.
+        if (slotEnd < now) slotEnd = now;
+        const double idle = idleWaiter_ ? std::min(SecondsUntilNeeded(), kLongestIdleWait) : 0;
+        if (idle > period && !hasQuit_) {
+            idleWaiter_(idle);
+            slotEnd = Clock::now();
+        } else {
             std::this_thread::sleep_until(slotEnd);
         }
     }
     return frames;
+}
+
+double Runtime::SecondsUntilNeeded() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& query : idleQueries_) {
+        soonest = std::min(soonest, query());
+        if (soonest <= 0) break;
+    }
+    return soonest;
 }
 
 void Runtime::AdvanceTime() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/ServiceRegistry.h"
@@ -96,7 +98,20 @@ public:
     void Step();
     // Steps frames until quit; maxFrames 0 means no limit. Returns the frames run.
     // With a target frame rate, Run sleeps out the rest of each frame's slot.
+    // When the idle queries all say nothing will change for longer than a
+    // frame (nothing shown anew, no tween, no task due), and an idle waiter is
+    // set, the loop instead waits until then, at most kLongestIdleWait, or
+    // until the waiter sees an event, and then runs the next frame at once.
     std::int64_t Run(std::int64_t maxFrames = 0);
+    static constexpr double kLongestIdleWait = 0.1;
+    // Seconds until the querying service needs a frame: 0 for the next one,
+    // infinity for none of its own accord. Asked after every frame.
+    void AddIdleQuery(std::function<double()> secondsUntilNeeded) { idleQueries_.push_back(std::move(secondsUntilNeeded)); }
+    // The least of the idle queries' answers.
+    double SecondsUntilNeeded() const;
+    // Waits up to `seconds` for an outside event (input, a window change, a
+    // post from another thread); true when one came.
+    void SetIdleWaiter(std::function<bool(double seconds)> wait) { idleWaiter_ = std::move(wait); }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int TargetFrameRate() const { return targetFrameRate_; }
     void AddPhaseHandler(FramePhase phase, std::function<void()> handler);
@@ -138,6 +153,30 @@ public:
         }
         return nullptr;
     }
+    // The active and enabled components of a kind that lists itself (see
+    // Component::ListWhileEnabled), in creation order, as FindObjectsOfType
+    // would find them but without looking at every component.
+    template <class T>
+    std::vector<T*> EnabledOfKind() const {
+        std::vector<T*> found;
+        const auto it = listed_.find(std::type_index(typeid(T)));
+        if (it == listed_.end()) return found;
+        found.reserve(it->second.size());
+        for (Component* c : it->second) {
+            if (!c->IsDestroyRequested()) found.push_back(static_cast<T*>(c));
+        }
+        return found;
+    }
+    // The first of them; null when there is none.
+    template <class T>
+    T* FirstEnabledOfKind() const {
+        const auto it = listed_.find(std::type_index(typeid(T)));
+        if (it == listed_.end()) return nullptr;
+        for (Component* c : it->second) {
+            if (!c->IsDestroyRequested()) return static_cast<T*>(c);
+        }
+        return nullptr;
+    }
     // An active root object of any scene by name (or a path below it).
     GameObject* FindObject(std::string_view path) const;
 
@@ -164,6 +203,8 @@ private:
         components_.push_back(&component);
     }
     void QueueDeferredActivation(Component& component) { deferredActivations_.push_back(Ref<Component>(component)); }
+    void List(Component& component, const std::type_info& kind);
+    void Unlist(Component& component, const std::type_info& kind);
     void RequestDestroy(GameObject& object);
     void RequestDestroy(Component& component);
     void EndAwakeDeferral();
@@ -208,6 +249,8 @@ private:
     std::vector<std::function<void(bool)>> focusHooks_;
     std::vector<std::function<void(bool)>> pauseHooks_;
     std::array<std::vector<std::function<void()>>, kFramePhaseCount> phaseHandlers_;
+    std::vector<std::function<double()>> idleQueries_;
+    std::function<bool(double)> idleWaiter_;
 
     // Every component in creation order; torn-down ones become null until the
     // end of the frame compacts the list.
@@ -215,6 +258,8 @@ private:
     bool componentsDirty_ = false;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    // The listed kinds' active and enabled components, in creation order.
+    std::unordered_map<std::type_index, std::vector<Component*>> listed_;
     int awakeDeferrals_ = 0;
     std::vector<Ref<Component>> deferredActivations_;
 

@@ -1,6 +1,7 @@
 #include "engine/scene_view/SceneRenderer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/anim/ParticleBurst.h"
@@ -19,6 +20,12 @@ SceneRenderer& SceneRenderer::Install(Runtime& runtime, std::unique_ptr<Renderer
     auto& scene =
         runtime.Services().Add(std::make_shared<SceneRenderer>(runtime, std::move(renderer)));
     runtime.AddPhaseHandler(FramePhase::Render, [&scene] { scene.RenderFrame(); });
+    runtime.AddIdleQuery([&scene] {
+        // A frame just shown may be the first of more: the next one must tell.
+        return scene.LastFrameShown() || scene.GetRenderer().NeedsRedraw()
+                   ? 0.0
+                   : std::numeric_limits<double>::infinity();
+    });
     return scene;
 }
 

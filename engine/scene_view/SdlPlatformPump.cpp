@@ -1,5 +1,7 @@
 #include "engine/scene_view/SdlPlatformPump.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/input/InputSystem.h"
@@ -22,6 +24,22 @@ SdlPlatformPump::SdlPlatformPump(Runtime& runtime, SdlWindowRenderer& window, In
     : runtime_(runtime), window_(window), input_(input), scene_(scene) {
     // SDL starts with text entry on; the game turns it on when a field has the focus.
     SDL_StopTextInput();
+    wakeEvent_ = SDL_RegisterEvents(1);
+}
+
+bool SdlPlatformPump::WaitForEvent(double seconds) {
+    const int milliseconds = static_cast<int>(std::lround(seconds * 1000));
+    return SDL_WaitEventTimeout(nullptr, std::max(milliseconds, 1)) == 1;
+}
+
+std::function<void()> SdlPlatformPump::Waker() const {
+    return [type = wakeEvent_] {
+        if (type == static_cast<Uint32>(-1))
+            return;
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);  // thread-safe; refused once SDL's events are shut down
+    };
 }
 
 void SdlPlatformPump::Pump() {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 namespace engine {
 
 class InputSystem;
@@ -24,6 +26,10 @@ public:
 
     void Pump();
     void Handle(const SDL_Event& event);
+    // Waits up to `seconds` for an event; true when one is queued.
+    static bool WaitForEvent(double seconds);
+    // Wakes WaitForEvent from any thread, even once the pump is gone.
+    std::function<void()> Waker() const;
 
 private:
     void HandleWindow(const SDL_WindowEvent& event);
@@ -34,6 +40,7 @@ private:
     SdlWindowRenderer& window_;
     InputSystem& input_;
     SceneRenderer& scene_;
+    Uint32 wakeEvent_ = 0;  // an event of the pump's own that only wakes the loop
     bool textInputOn_ = false;
     bool paused_ = false;
 };

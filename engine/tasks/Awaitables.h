@@ -47,6 +47,7 @@ public:
 private:
     bool Begin(const FrameTime& time) override;
     bool Ready(const FrameTime& time) override;
+    double SecondsLeft() const override;
 
     double seconds_;
     TimeBase base_;

@@ -1,5 +1,7 @@
 #include "engine/tasks/MainThreadDispatcher.h"
 
+#include <limits>
+
 #include <memory>
 #include <vector>
 
@@ -15,14 +17,28 @@ MainThreadDispatcher& MainThreadDispatcher::Install(Runtime& runtime) {
     runtime.AddPhaseHandler(FramePhase::PlatformEvents, [&dispatcher] { dispatcher.BeginFrame(); });
     runtime.AddPhaseHandler(FramePhase::Dispatch, [&dispatcher] { dispatcher.Drain(); });
     runtime.AddQuitHook([&dispatcher] { dispatcher.Close(); });
+    runtime.AddIdleQuery([&dispatcher] {
+        return dispatcher.PendingCount() > 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    });
     return dispatcher;
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(mutex_);
+        if (closed_)
+            return;
+        queue_.push_back({framesBegun_, std::move(action)});
+        wake = wake_;
+    }
+    if (wake)
+        wake();
+}
+
+void MainThreadDispatcher::SetWakeHandler(std::function<void()> wake) {
     std::lock_guard lock(mutex_);
-    if (closed_)
-        return;
-    queue_.push_back({framesBegun_, std::move(action)});
+    wake_ = std::move(wake);
 }
 
 std::size_t MainThreadDispatcher::PendingCount() const {

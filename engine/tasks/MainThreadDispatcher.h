@@ -26,6 +26,9 @@ public:
 
     void Enqueue(std::function<void()> action);
     std::size_t PendingCount() const;
+    // Called, on the posting thread, after every post: wakes a main loop that
+    // waits for events. It must be safe to call from any thread.
+    void SetWakeHandler(std::function<void()> wake);
 
 private:
     struct Pending {
@@ -41,6 +44,7 @@ private:
     std::deque<Pending> queue_;
     std::uint64_t framesBegun_ = 0;
     bool closed_ = false;
+    std::function<void()> wake_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/runtime/Guard.h"
 #include "engine/runtime/Runtime.h"
@@ -54,6 +55,14 @@ bool DelayAwaitable::Ready(const FrameTime&) {
     return scheduler_->Now(base_) >= deadline_ - kTimeEpsilon;
 }
 
+double DelayAwaitable::SecondsLeft() const {
+    const double left = std::max(deadline_ - scheduler_->Now(base_), 0.0);
+    if (base_ == TimeBase::Real)
+        return left;
+    const double scale = scheduler_->Time().timeScale;
+    return scale > 0 ? left / scale : std::numeric_limits<double>::infinity();
+}
+
 // ---- Scheduler ----
 
 TaskScheduler::TaskScheduler(Runtime& runtime, std::shared_ptr<MainThreadDispatcher> dispatcher)
@@ -73,6 +82,7 @@ TaskScheduler& TaskScheduler::Install(Runtime& runtime) {
         services.TryGetShared(typeid(MainThreadDispatcher)));
     auto& scheduler = services.Add(std::make_shared<TaskScheduler>(runtime, std::move(dispatcher)));
     runtime.AddPhaseHandler(FramePhase::Tasks, [&scheduler] { scheduler.Tick(); });
+    runtime.AddIdleQuery([&scheduler] { return scheduler.SecondsUntilDue(); });
     runtime.AddQuitHook([&scheduler] { scheduler.Shutdown(); });
     return scheduler;
 }
@@ -174,6 +184,21 @@ void TaskScheduler::FireCancelTimers() {
     pending.insert(pending.end(), std::make_move_iterator(cancelTimers_.begin()),
                    std::make_move_iterator(cancelTimers_.end()));
     cancelTimers_ = std::move(pending);
+}
+
+double TaskScheduler::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    waiting_.ForEach([&](const detail::WaitNode& node) {
+        soonest = std::min(soonest, node.ShouldCancel() ? 0.0 : node.SecondsLeft());
+    });
+    const double scale = Time().timeScale;
+    for (const CancelTimer& timer : cancelTimers_) {
+        const double left = std::max(timer.deadline - Now(timer.base), 0.0);
+        soonest = std::min(soonest, timer.base == TimeBase::Real ? left
+                                    : scale > 0                  ? left / scale
+                                                                 : soonest);
+    }
+    return soonest;
 }
 
 void TaskScheduler::SubmitBackground(std::function<void()> job) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -82,6 +83,9 @@ public:
 
     double Now(TimeBase base) const;
     const FrameTime& Time() const;
+    // Real seconds until some waiting task may resume: 0 when one waits on
+    // frames or polls a condition, infinity when none waits on time.
+    double SecondsUntilDue() const;
 
 private:
     template <class F>
@@ -166,6 +170,7 @@ private:
     }
     // Only the dispatcher resumes it, or a cancellation.
     bool Ready(const FrameTime&) override { return false; }
+    double SecondsLeft() const override { return std::numeric_limits<double>::infinity(); }
 
     std::shared_ptr<State> state_;
 };

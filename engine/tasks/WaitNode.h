@@ -45,6 +45,9 @@ protected:
     virtual bool Begin(const FrameTime& time) = 0;
     // Polled once per Tasks phase; may throw, which ends the await with that exception.
     virtual bool Ready(const FrameTime& time) = 0;
+    // Real seconds until Ready may turn true by itself: 0 for what must be
+    // polled every frame, infinity for what only another thread completes.
+    virtual double SecondsLeft() const { return 0; }
 
     // Shared by every scheduler awaitable.
     bool await_ready() const noexcept { return false; }
@@ -70,6 +73,7 @@ protected:
 
 private:
     friend class engine::TaskScheduler;
+    friend class WaitList;
 
     bool Suspend(std::coroutine_handle<> handle, TaskPromiseBase& promise);
 
@@ -105,6 +109,11 @@ public:
         WaitLink* first = head_.next;
         first->Unlink();
         return static_cast<WaitNode*>(first);
+    }
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (const WaitLink* link = head_.next; link != &head_; link = link->next)
+            visit(*static_cast<const WaitNode*>(link));
     }
     // Moves every node of other to the back of this list.
     void Append(WaitList& other) {

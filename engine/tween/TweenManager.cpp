@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,6 +59,9 @@ TweenManager& TweenManager::Install(Runtime& runtime) {
     runtime.AddPhaseHandler(FramePhase::Animation, [&runtime, &manager] {
         manager.Tick(static_cast<float>(runtime.Time().deltaTime),
                      static_cast<float>(runtime.Time().unscaledDeltaTime));
+    });
+    runtime.AddIdleQuery([&manager] {
+        return manager.ActiveCount() > 0 ? 0.0 : std::numeric_limits<double>::infinity();
     });
     return manager;
 }

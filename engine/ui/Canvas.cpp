@@ -34,9 +34,7 @@ void Canvas::FitToScreen() {
 
 std::vector<Canvas*> Canvas::InDrawOrder(const Runtime& runtime) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : runtime.FindObjectsOfType<Canvas>()) {
-        if (!canvas->IsActiveAndEnabled())
-            continue;
+    for (Canvas* canvas : runtime.EnabledOfKind<Canvas>()) {
         const GameObject* parent = canvas->GetGameObject().Parent();
         if (parent != nullptr && parent->GetComponentInParent<Canvas>() != nullptr)
             continue;

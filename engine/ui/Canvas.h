@@ -24,6 +24,8 @@ class Canvas : public Component {
 public:
     enum class RenderMode { ScreenSpace, WorldSpace };
 
+    Canvas() { ListWhileEnabled(typeid(Canvas)); }
+
     RenderMode GetRenderMode() const { return renderMode_; }
     // A canvas starts in screen space, fitted to the screen: place a
     // world-space canvas after choosing the mode.
