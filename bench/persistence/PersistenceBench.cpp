@@ -1,14 +1,20 @@
 // A counter increment and a preference write through the game's store, next to the
 // same statement prepared once on a plain sqlite3 connection to the same file. Both
-// pay for a durable commit; the ratio shows what the store adds on top.
+// pay for a durable commit; the ratio shows what the store adds on top. The file is
+// on a memory file system (/dev/shm, unless TMPDIR says otherwise), where the
+// commit is cheap and what the store adds shows; the ratio is taken between the
+// medians of the repetitions when there are several, so run it with, say,
+// --benchmark_repetitions=9.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -108,13 +114,19 @@ void BM_PreferenceWrite_RawPrepared(benchmark::State& state) {
 }
 BENCHMARK(BM_PreferenceWrite_RawPrepared);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratios.
+// Prints as usual and keeps each benchmark's time per iteration for the ratios:
+// the median of the repetitions, or the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times_[name] = run.GetAdjustedRealTime();
+                medians_.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && medians_.count(name) == 0) {
+                times_[name] = run.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -128,12 +140,16 @@ public:
 
 private:
     std::map<std::string, double> times_;
+    std::set<std::string> medians_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Log::SetStandardErrorEnabled(false);
+    if (std::getenv("TMPDIR") == nullptr && fs::is_directory("/dev/shm"))
+        setenv("TMPDIR", "/dev/shm", 1);
+    std::printf("database folder: %s\n", fs::temp_directory_path().c_str());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

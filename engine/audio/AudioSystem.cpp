@@ -38,9 +38,11 @@ AudioSystem::AudioSystem(bool openDevice) {
         Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
         return;
     }
+    audioSubsystem_ = true;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // SDL's audio stays up until the end: shutting it down here can block
+        // the start for a tenth of a second.
         Log::Warning(std::string("Audio: cannot open the mixer (") + Mix_GetError() + "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -48,11 +50,12 @@ AudioSystem::AudioSystem(bool openDevice) {
 }
 
 AudioSystem::~AudioSystem() {
-    if (!deviceOpen_) return;
-    Mix_HaltChannel(-1);
-    cache_.clear();  // chunks must go before the mixer closes
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (deviceOpen_) {
+        Mix_HaltChannel(-1);
+        cache_.clear();  // chunks must go before the mixer closes
+        Mix_CloseAudio();
+    }
+    if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<AudioClip> AudioSystem::Load(const std::string& path, const std::string& name) {

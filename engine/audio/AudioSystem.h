@@ -52,6 +52,7 @@ public:
 
 private:
     bool deviceOpen_ = false;
+    bool audioSubsystem_ = false;  // SDL's audio was started, whether or not the mixer opened
     std::map<std::string, std::shared_ptr<AudioClip>> cache_;
     std::map<int, int> voiceChannels_;  // voice id -> mixer channel, or -1 when silent
     int nextVoice_ = 1;

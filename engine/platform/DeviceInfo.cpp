@@ -81,12 +81,23 @@ StoredDeviceInfo::StoredDeviceInfo(const std::filesystem::path& dataFolder) {
     id_ = MakeUuid();
     if (!keepNewId)
         return;
-    try {
-        WriteFileAtomically(file, id_ + "\n");
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Cannot keep the device id, it holds for this run only: ") +
-                   e.what());
-    }
+    writer_ = std::thread([file, text = id_ + "\n"] {
+        try {
+            WriteFileAtomically(file, text);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Cannot keep the device id, it holds for this run only: ") +
+                       e.what());
+        }
+    });
+}
+
+StoredDeviceInfo::~StoredDeviceInfo() {
+    WaitUntilStored();
+}
+
+void StoredDeviceInfo::WaitUntilStored() {
+    if (writer_.joinable())
+        writer_.join();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace engine {
 
@@ -20,14 +21,24 @@ class StoredDeviceInfo final : public DeviceInfo {
 public:
     static constexpr const char* kFileName = "device-id";
 
+    // Reads the stored id, or makes one. A new id is written to the disk on a
+    // thread of its own (atomically, flushed): the flush can take long on a
+    // busy disk, and the first frame need not wait for it.
     explicit StoredDeviceInfo(const std::filesystem::path& dataFolder);
+    // Waits for the new id's write.
+    ~StoredDeviceInfo() override;
+    StoredDeviceInfo(const StoredDeviceInfo&) = delete;
+    StoredDeviceInfo& operator=(const StoredDeviceInfo&) = delete;
     const std::string& UniqueId() const override { return id_; }
+    // Returns once a new id is on the disk (or its write failed, logged).
+    void WaitUntilStored();
 
     static std::string MakeUuid();
     static bool IsUuid(const std::string& text);
 
 private:
     std::string id_;
+    std::thread writer_;
 };
 
 class FakeDeviceInfo final : public DeviceInfo {

@@ -47,6 +47,8 @@ void SceneRenderer::RenderFrame() {
     renderer_->EndFrame();
     ++presented_;
     shown_ = std::move(frame);
+    for (auto& hook : presentHooks_)
+        Guarded("present hook", hook);
 }
 
 void SceneRenderer::Draw(Renderer& renderer, TextRenderer& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,6 +55,8 @@ public:
 
     // Frames drawn and shown by RenderFrame.
     std::int64_t PresentedFrames() const { return presented_; }
+    // Called right after each frame is shown.
+    void AddPresentHook(std::function<void()> hook) { presentHooks_.push_back(std::move(hook)); }
     // Whether the last RenderFrame showed a new frame.
     bool LastFrameShown() const { return lastShown_; }
 
@@ -79,6 +82,7 @@ private:
     bool redraw_ = false;
     bool lastShown_ = false;
     std::int64_t presented_ = 0;
+    std::vector<std::function<void()>> presentHooks_;
 };
 
 // A burst's particles as discs, through `view`.

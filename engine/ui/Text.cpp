@@ -55,6 +55,14 @@ void Text::Draw(const UiDrawContext& context) {
         box.size = box.size * k;
         box.scale = box.scale / k;
     }
+    if (shrinkToFit_ && !wrap_) {
+        const float width = context.text.Measure(text_, style).x;
+        if (width > std::abs(box.size.x) && width > 0) {
+            const float fit = std::abs(box.size.x) / width;
+            style.size *= fit;
+            style.outlineWidth *= fit;
+        }
+    }
     context.text.Draw(context.renderer, text_, style, box, vertical_, wrap_);
 }
 

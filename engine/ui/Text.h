@@ -27,6 +27,10 @@ public:
     void SetVerticalAlignment(VerticalAlignment alignment) { vertical_ = alignment; }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
+    // An unwrapped line wider than the rectangle is drawn at the smaller size
+    // at which it fits.
+    bool ShrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool shrink) { shrinkToFit_ = shrink; }
     void SetOutline(float width, Color color) {
         style_.outlineWidth = width;
         style_.outlineColor = color;
@@ -50,6 +54,7 @@ private:
     TextStyle style_;
     VerticalAlignment vertical_ = VerticalAlignment::Middle;
     bool wrap_ = true;
+    bool shrinkToFit_ = false;
 };
 
 }  // namespace engine

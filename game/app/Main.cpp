@@ -1,10 +1,11 @@
 // The game's entry point: builds the engine with a window, joins the game's
 // framework to it, registers the scenes and runs frames until the player quits.
 //
-//   quorel [--frames N] [--headless]
+//   quorel [--frames N] [--headless] [--frame-log FILE]
 //
 // --frames stops after N frames, for smoke tests and screenshots; --headless
-// runs without a window.
+// runs without a window; --frame-log writes a line for every frame shown (see
+// engine/scene_view/FrameTimeLog.h), for measuring.
 
 #include <csignal>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include "engine/host/EngineHost.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene_view/FrameTimeLog.h"
+#include "engine/scene_view/SceneRenderer.h"
 #include "game/app/GameScenes.h"
 #include "game/app/GlobalInstaller.h"
 #include "game/core/ESceneNames.h"
@@ -35,6 +38,7 @@ void OnSignal(int) {
 struct Arguments {
     long long frames = 0;
     bool headless = false;
+    std::string frameLog;
     bool valid = true;
 };
 
@@ -48,6 +52,8 @@ Arguments Parse(int argc, char** argv) {
             args.valid = args.valid && end != nullptr && *end == '\0' && args.frames >= 0;
         } else if (arg == "--headless") {
             args.headless = true;
+        } else if (arg == "--frame-log" && i + 1 < argc) {
+            args.frameLog = argv[++i];
         } else {
             args.valid = false;
         }
@@ -69,9 +75,10 @@ engine::EngineHost::Options HostOptions(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = engine::FrameTimeLog::Clock::now();
     const Arguments args = Parse(argc, argv);
     if (!args.valid) {
-        engine::Log::Error("usage: quorel [--frames N] [--headless]");
+        engine::Log::Error("usage: quorel [--frames N] [--headless] [--frame-log FILE]");
         return 2;
     }
     std::signal(SIGINT, OnSignal);
@@ -95,6 +102,11 @@ int main(int argc, char** argv) {
         if (quitSignal)
             runtime.Quit();
     });
+    std::shared_ptr<engine::FrameTimeLog> frameLog;
+    if (!args.frameLog.empty()) {
+        frameLog = engine::FrameTimeLog::Install(
+            runtime, runtime.Services().Get<engine::SceneRenderer>(), args.frameLog, started);
+    }
     runtime.SetTargetFrameRate(kFrameRate);
     runtime.Boot(std::string(game::SCENE_NAMES::SPLASHSCREEN));
     const long long ran = runtime.Run(args.frames);

@@ -12,6 +12,11 @@ void CameraVerticalMove::Inject(engine::Resolver& resolver) {
     input_ = &resolver.Resolve<engine::InputSystem>();
 }
 
+void CameraVerticalMove::CentreOn(float height) {
+    engine::Transform& transform = GetTransform();
+    transform.SetPosition({transform.Position().x, clamp_.Apply(height)});
+}
+
 void CameraVerticalMove::Update() {
     const engine::InputSystem* input = input_;
     if (input->GetMouseButtonDown()) {

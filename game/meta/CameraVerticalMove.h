@@ -23,6 +23,8 @@ public:
     float TopClamp() const { return clamp_.TopClamp(); }
     // The first assignment wins.
     void SetTopClamp(float value) { clamp_.SetTopClamp(value); }
+    // Moves the camera to show `height` in the middle of the screen, as far as the clamps let it.
+    void CentreOn(float height);
 
 protected:
     void Inject(engine::Resolver& resolver) override;

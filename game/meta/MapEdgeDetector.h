@@ -8,7 +8,9 @@
 namespace game {
 
 // A trigger on the camera's top or bottom edge: meeting a tile's edge trigger
-// of its side removes that trigger and adds one tile on that side.
+// of its side removes that trigger and adds one tile on that side. A quick
+// fling can carry the edge past the thin trigger between two frames, so an
+// edge found beyond the outermost tile's own trigger has met it too.
 class MapEdgeDetector : public engine::Component, public engine::TriggerHandler {
 public:
     static constexpr std::string_view kTopTag = "Map_TopCollider";
@@ -18,6 +20,12 @@ public:
     bool isTop = true;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+protected:
+    void Update() override;
+
+private:
+    void Reach(engine::GameObject& trigger);
 };
 
 }  // namespace game

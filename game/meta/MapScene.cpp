@@ -56,6 +56,9 @@ constexpr Vec2 kTileSize{kArtWidth / kPpu, kArtHeight / kPpu};
 constexpr float kLevelPixels = 160;
 constexpr float kLockPixels = 84;
 constexpr float kNumberFontSize = 64;
+// The width a level's number may take: within the button's disc, so numbers
+// of four digits and more shrink to fit.
+constexpr float kNumberWidthPixels = 0.7f * kLevelPixels;
 constexpr Vec2 kTreePixels{256 * 0.6f, 384 * 0.6f};
 constexpr float kTriggerThickness = 0.2f;
 
@@ -173,10 +176,11 @@ engine::GameObject& BuildTile(engine::GameObject& parent, const std::string& key
         lockIcon.SetActive(false);
         levelController.lockIcon = &lockIcon;
 
-        engine::Text& number =
-            PopupKit::AddText(numbers, "Number" + std::to_string(i + 1), "", ToWorld(art.levels[i]),
-                              Vec2{kLevelPixels, kLevelPixels} / kPpu, kNumberFontSize / kPpu);
+        engine::Text& number = PopupKit::AddText(
+            numbers, "Number" + std::to_string(i + 1), "", ToWorld(art.levels[i]),
+            Vec2{kNumberWidthPixels, kLevelPixels} / kPpu, kNumberFontSize / kPpu);
         number.SetWrap(false);
+        number.SetShrinkToFit(true);
         number.SetColor(Palette::kInk);
         number.GetGameObject().SetActive(false);
         levelController._rtlTextMesh = &number;

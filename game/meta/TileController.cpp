@@ -1,5 +1,6 @@
 #include "game/meta/TileController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/di/Resolver.h"
@@ -18,11 +19,21 @@ void TileController::Init(int startIndex, int endIndex, bool isTopTile, bool isB
     if (endIndex - startIndex != MapArithmetic::kLevelsPerTile)
         throw std::logic_error("ONLY 10 LEVELS IN A TILE IS ALLOWED");
     const float height = GetTransform().Position().y;
+    const int counter = ProgressionManager::Get(OfflineGameMode::Ins().GetProgressionKey());
+    // The current level's button, when this tile holds it.
+    const LevelController* current = counter > startIndex && counter <= endIndex
+                                         ? levelControllers[counter - startIndex - 1].Get()
+                                         : nullptr;
+    const float currentHeight = current != nullptr ? current->GetTransform().Position().y : height;
     if (CameraVerticalMove* camera = cameraVerticalMove.Get()) {
         if (startIndex == 0)
             camera->SetBottomClamp(height);
-        if (endIndex >= ProgressionManager::Get(OfflineGameMode::Ins().GetProgressionKey()))
-            camera->SetTopClamp(height);
+        // High enough that the current level can sit in the middle of the
+        // screen, clear of the bar at the top.
+        if (endIndex >= counter)
+            camera->SetTopClamp(std::max(height, currentHeight));
+        if (current != nullptr)
+            camera->CentreOn(currentHeight);
     }
     for (int i = 0; i < MapArithmetic::kLevelsPerTile; ++i) {
         if (LevelController* level = levelControllers[i].Get())

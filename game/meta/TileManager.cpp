@@ -1,9 +1,11 @@
 #include "game/meta/TileManager.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/assets/Asset.h"
 #include "engine/di/Resolver.h"
+#include "engine/input/Camera2D.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/core/AddressableLables.h"
@@ -34,6 +36,31 @@ void TileManager::Start() {
     AddToTop().BindTo(Owner(*this)).Forget();
     AddToBottom().BindTo(Owner(*this)).Forget();
     AddToBottom().BindTo(Owner(*this)).Forget();
+}
+
+void TileManager::Update() {
+    const engine::Camera2D* camera = engine::Camera2D::Main(GetRuntime());
+    if (camera == nullptr)
+        return;
+    const float cameraHeight = camera->GetTransform().Position().y;
+    for (const engine::Ref<TileController>& ref : tileControllers) {
+        TileController* tile = ref.Get();
+        if (tile == nullptr)
+            continue;
+        engine::GameObject& object = tile->GetGameObject();
+        const float distance = std::abs(object.GetTransform().Position().y - cameraHeight);
+        const bool shown = distance <= kShownDistance;
+        if (object.ActiveSelf() != shown)
+            object.SetActive(shown);
+    }
+}
+
+TileController* TileManager::HighestTile() const {
+    return tileControllers.empty() ? nullptr : tileControllers.back().Get();
+}
+
+TileController* TileManager::LowestTile() const {
+    return tileControllers.empty() ? nullptr : tileControllers.front().Get();
 }
 
 void TileManager::InitTile(int levelNumber, TileController& tile, bool isTop, bool isBottom) {

@@ -15,11 +15,15 @@ namespace game {
 class TileController;
 
 // The endless map: the tile of the current level first, then tiles added above
-// and below as the camera reaches their edges. Tiles are never taken away.
+// and below as the camera reaches their edges. Tiles are never taken away, but
+// those far from the camera are switched off (not drawn, updated or hit), so a
+// long scroll costs no more frame time than a short one.
 class TileManager : public SingletonExistingMono<TileManager>, public engine::Injectable {
 public:
     // World units between the centres of neighbouring tiles.
     static constexpr float kTileHeight = MapArithmetic::kLevelsPerTile;
+    // Tiles whose centre is farther than this from the camera's are off.
+    static constexpr float kShownDistance = 1.5f * kTileHeight;
 
     // Scene data: the first tile, and the object the added tiles go under.
     engine::Ref<TileController> firstTile;
@@ -29,6 +33,9 @@ public:
     const std::vector<engine::Ref<TileController>>& TileControllers() const {
         return tileControllers;
     }
+    // The tiles at the ends of the map; null before the first one.
+    TileController* HighestTile() const;
+    TileController* LowestTile() const;
     const TileLedger& Ledger() const { return ledger_; }
 
     engine::Task<> AddToTop();
@@ -38,6 +45,7 @@ public:
 protected:
     void Inject(engine::Resolver& resolver) override;
     void Start() override;
+    void Update() override;
 
 private:
     // A new tile from the template numbered `number`, made through the scene's

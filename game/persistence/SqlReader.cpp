@@ -6,17 +6,34 @@
 
 namespace game {
 
+CachedStatement::~CachedStatement() {
+    sqlite3_finalize(statement);
+}
+
 SqlReader::~SqlReader() {
-    sqlite3_finalize(statement_);
+    Finish();
 }
 
 SqlReader& SqlReader::operator=(SqlReader&& other) noexcept {
     if (this != &other) {
-        sqlite3_finalize(statement_);
+        Finish();
         statement_ = other.statement_;
+        cached_ = std::move(other.cached_);
         other.statement_ = nullptr;
     }
     return *this;
+}
+
+void SqlReader::Finish() {
+    if (cached_) {
+        sqlite3_reset(cached_->statement);
+        sqlite3_clear_bindings(cached_->statement);
+        cached_->inUse = false;
+        cached_.reset();
+    } else {
+        sqlite3_finalize(statement_);
+    }
+    statement_ = nullptr;
 }
 
 bool SqlReader::Read() {
@@ -29,8 +46,7 @@ bool SqlReader::Read() {
         engine::Log::Error(std::string("SQLite read failed: ") +
                            sqlite3_errmsg(sqlite3_db_handle(statement_)));
     }
-    sqlite3_finalize(statement_);
-    statement_ = nullptr;
+    Finish();
     return false;
 }
 

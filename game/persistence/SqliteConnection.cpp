@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -20,11 +21,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-struct StatementGuard {
-    sqlite3_stmt* statement;
-    ~StatementGuard() { sqlite3_finalize(statement); }
-};
-
 }  // namespace
 
 bool SqliteConnection::Open(const std::string& path) {
@@ -39,9 +35,9 @@ bool SqliteConnection::Open(const std::string& path) {
         return false;
     }
     db_ = db;
-    if (sqlite3_prepare_v2(db_, kForeignKeysOn.data(), static_cast<int>(kForeignKeysOn.size()),
-                           &foreignKeys_, nullptr) != SQLITE_OK) {
-        engine::Log::Error(std::string("SQLite could not prepare the foreign-key pragma: ") +
+    // A setting of the connection: once on, it holds for every later write.
+    if (sqlite3_exec(db_, kForeignKeysOn.data(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        engine::Log::Error(std::string("SQLite could not switch foreign keys on: ") +
                            sqlite3_errmsg(db_));
         Close();
         return false;
@@ -50,8 +46,7 @@ bool SqliteConnection::Open(const std::string& path) {
 }
 
 void SqliteConnection::Close() {
-    sqlite3_finalize(foreignKeys_);
-    foreignKeys_ = nullptr;
+    cache_.clear();
     // close_v2 waits for readers a caller still holds.
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -94,42 +89,74 @@ void SqliteConnection::FailScript(const std::string& message, std::string_view s
     }
 }
 
+bool SqliteConnection::Run(sqlite3_stmt* statement, const std::vector<SqlValue>& params,
+                           std::size_t& nextParam) {
+    const auto text = [statement] {
+        const char* sql = sqlite3_sql(statement);
+        return std::string_view(sql != nullptr ? sql : "");
+    };
+    if (!Bind(statement, params, nextParam)) {
+        FailScript("the script has more placeholders than values", text());
+        return false;
+    }
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(statement);
+    // Reset at once: a finished statement kept unreset would hold its read lock.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc != SQLITE_DONE) {
+        FailScript(sqlite3_errmsg(db_), text());
+        return false;
+    }
+    return true;
+}
+
+void SqliteConnection::Remember(const std::string& text,
+                                std::vector<std::shared_ptr<CachedStatement>> statements) {
+    if (cache_.size() >= kCachedTexts)
+        cache_.clear();  // statements still read from stay alive with their readers
+    cache_.emplace(text, std::move(statements));
+}
+
 SqliteConnection::ScriptResult SqliteConnection::Execute(const SqlStatement& script) {
     RequireOpen();
-    sqlite3_reset(foreignKeys_);
-    if (sqlite3_step(foreignKeys_) != SQLITE_DONE) {
-        FailScript(sqlite3_errmsg(db_), kForeignKeysOn);
-        return {};
-    }
     const sqlite3_int64 before = sqlite3_total_changes64(db_);
-    const char* next = script.text.data();
-    const char* const end = next + script.text.size();
     std::size_t nextParam = 0;
-    while (next < end) {
-        sqlite3_stmt* raw = nullptr;
-        const char* rest = nullptr;
-        const int prepared =
-            sqlite3_prepare_v2(db_, next, static_cast<int>(end - next), &raw, &rest);
-        const std::string_view text(next, static_cast<std::size_t>((rest ? rest : end) - next));
-        if (prepared != SQLITE_OK) {
-            FailScript(sqlite3_errmsg(db_), text);
-            return {};
+    const auto found = cache_.find(script.text);
+    const bool cached =
+        found != cache_.end() && std::none_of(found->second.begin(), found->second.end(),
+                                              [](const auto& c) { return c->inUse; });
+    if (cached) {
+        for (const auto& statement : found->second) {
+            if (!Run(statement->statement, script.params, nextParam))
+                return {};
         }
-        next = rest;
-        if (raw == nullptr)
-            continue;  // blank text or a lone ";"
-        StatementGuard guard{raw};
-        if (!Bind(raw, script.params, nextParam)) {
-            FailScript("the script has more placeholders than values", text);
-            return {};
+    } else {
+        // Statement by statement, each prepared once the ones before it ran: a
+        // script may create what its later statements use.
+        std::vector<std::shared_ptr<CachedStatement>> prepared;
+        const char* next = script.text.data();
+        const char* const end = next + script.text.size();
+        while (next < end) {
+            sqlite3_stmt* raw = nullptr;
+            const char* rest = nullptr;
+            const int rc = sqlite3_prepare_v3(db_, next, static_cast<int>(end - next),
+                                              SQLITE_PREPARE_PERSISTENT, &raw, &rest);
+            const std::string_view text(next, static_cast<std::size_t>((rest ? rest : end) - next));
+            if (rc != SQLITE_OK) {
+                FailScript(sqlite3_errmsg(db_), text);
+                return {};
+            }
+            next = rest;
+            if (raw == nullptr)
+                continue;  // blank text or a lone ";"
+            prepared.push_back(std::make_shared<CachedStatement>(raw));
+            if (!Run(raw, script.params, nextParam))
+                return {};
         }
-        int rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW)
-            rc = sqlite3_step(raw);
-        if (rc != SQLITE_DONE) {
-            FailScript(sqlite3_errmsg(db_), text);
-            return {};
-        }
+        if (found == cache_.end())
+            Remember(script.text, std::move(prepared));
     }
     if (nextParam != script.params.size()) {
         FailScript("the script has more values than placeholders", script.text);
@@ -140,20 +167,34 @@ SqliteConnection::ScriptResult SqliteConnection::Execute(const SqlStatement& scr
 
 std::optional<SqlReader> SqliteConnection::ExecuteReader(const SqlStatement& query) {
     RequireOpen();
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_, query.text.data(), static_cast<int>(query.text.size()), &raw,
-                           nullptr) != SQLITE_OK) {
-        const std::string_view message = sqlite3_errmsg(db_);
-        if (message.find("no such table") != std::string_view::npos) {
-            engine::Log::Info(Trim(message.substr(message.rfind(':') + 1)));
+    std::shared_ptr<CachedStatement> statement;
+    const auto found = cache_.find(query.text);
+    if (found != cache_.end() && found->second.size() == 1 && !found->second.front()->inUse) {
+        statement = found->second.front();
+    } else {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(db_, query.text.data(), static_cast<int>(query.text.size()),
+                               SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+            const std::string_view message = sqlite3_errmsg(db_);
+            if (message.find("no such table") != std::string_view::npos) {
+                engine::Log::Info(Trim(message.substr(message.rfind(':') + 1)));
+            }
+            return std::nullopt;
         }
-        return std::nullopt;
+        if (raw == nullptr)
+            return std::nullopt;
+        if (found != cache_.end())
+            return Bound(SqlReader(raw), raw, query);  // the kept one is being read: one of its own
+        statement = std::make_shared<CachedStatement>(raw);
+        Remember(query.text, {statement});
     }
-    if (raw == nullptr)
-        return std::nullopt;
-    SqlReader reader(raw);
+    return Bound(SqlReader(statement), statement->statement, query);
+}
+
+std::optional<SqlReader> SqliteConnection::Bound(SqlReader reader, sqlite3_stmt* statement,
+                                                 const SqlStatement& query) {
     std::size_t nextParam = 0;
-    if (!Bind(raw, query.params, nextParam) || nextParam != query.params.size()) {
+    if (!Bind(statement, query.params, nextParam) || nextParam != query.params.size()) {
         engine::Log::Error("SQLite: placeholders and values of \"" + query.text +
                            "\" do not match");
         return std::nullopt;

@@ -14,8 +14,9 @@ using engine::testing::TempFolder;
 
 TEST(DeviceInfoTest, IdIsAVersion4UuidMadeOnceAndKept) {
     const TempFolder folder;
-    const StoredDeviceInfo first(folder.path());
+    StoredDeviceInfo first(folder.path());
     const std::string id = first.UniqueId();
+    first.WaitUntilStored();  // written off the main thread
     EXPECT_TRUE(StoredDeviceInfo::IsUuid(id)) << id;
     EXPECT_EQ(id[14], '4');
     EXPECT_NE(std::string("89ab").find(id[19]), std::string::npos) << id;
@@ -35,7 +36,8 @@ TEST(DeviceInfoTest, AFileWithoutAnIdIsSetAsideAndReplaced) {
     const auto file = folder.path() / StoredDeviceInfo::kFileName;
     std::ofstream(file) << "not an id";
     const LogCapture log;
-    const StoredDeviceInfo info(folder.path());
+    StoredDeviceInfo info(folder.path());
+    info.WaitUntilStored();
     EXPECT_TRUE(StoredDeviceInfo::IsUuid(info.UniqueId()));
     EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "device id"));
     EXPECT_EQ(ReadWholeFile(folder.path() / "device-id.corrupt-1"), "not an id");
@@ -45,7 +47,8 @@ TEST(DeviceInfoTest, AFileWithoutAnIdIsSetAsideAndReplaced) {
 TEST(DeviceInfoTest, AnUnwritableFolderStillGivesAnIdForThisRun) {
     const TempFolder folder;
     const LogCapture log;
-    const StoredDeviceInfo info(folder.path() / "missing");
+    StoredDeviceInfo info(folder.path() / "missing");
+    info.WaitUntilStored();
     EXPECT_TRUE(StoredDeviceInfo::IsUuid(info.UniqueId()));
     EXPECT_TRUE(log.ContainsAt(LogLevel::Error, "this run only"));
 }

@@ -26,6 +26,7 @@ TEST(PlatformServicesTest, InstallRegistersEveryServiceAndReadsTheSettings) {
     EXPECT_EQ(services.Get<Paths>().DataFolder(), data.path());
     EXPECT_EQ(services.Get<AppInfo>().version, "3.1");
     EXPECT_TRUE(StoredDeviceInfo::IsUuid(services.Get<DeviceInfo>().UniqueId()));
+    dynamic_cast<StoredDeviceInfo&>(services.Get<DeviceInfo>()).WaitUntilStored();
     EXPECT_TRUE(std::filesystem::exists(data.path() / StoredDeviceInfo::kFileName));
     EXPECT_NE(services.TryGet<Reachability>(), nullptr);
     EXPECT_NE(services.TryGet<Intents>(), nullptr);

@@ -169,6 +169,31 @@ TEST_F(SceneRendererTest, TextDrawsInItsRectangle) {
     EXPECT_LT(ink.bottom, 960 - 400);
 }
 
+TEST_F(SceneRendererTest, ALineThatShrinksToFitStaysInItsRectangle) {
+    // Four digits at a size where they would spill out of a level's button.
+    for (const bool shrink : {false, true}) {
+        SCOPED_TRACE(shrink);
+        GameObject& label = Box("number", {0, 0}, {120, 160}, Color::Clear());
+        auto& text = label.AddComponent<Text>();
+        text.SetText("1326");
+        text.SetFontSize(64);
+        text.SetWrap(false);
+        text.SetAlignment(TextAlignment::Center);
+        text.SetShrinkToFit(shrink);
+        const test_pixels::Box ink =
+            test_pixels::Find(test.RenderFrame().Pixels(), test_pixels::Ink);
+        ASSERT_FALSE(ink.Empty());
+        if (shrink) {
+            EXPECT_LE(ink.Width(), 120);
+            EXPECT_GE(ink.Width(), 100) << "no smaller than it must be";
+        } else {
+            EXPECT_GT(ink.Width(), 120);
+        }
+        label.Destroy();
+        test.Step();
+    }
+}
+
 TEST_F(SceneRendererTest, AnAdVideoCoversEverythingWhileItPlays) {
     Pressable("panel", {0, 0}, {1080, 1920}).GetComponent<Image>()->SetColor(Color::Hex(0x00ff00));
     test.ads().SetVideoSeconds(2);

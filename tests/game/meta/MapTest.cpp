@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,9 +83,8 @@ TEST(MapTest, StartMakesTheCounterTileThenTwoAboveAndThreeBelow) {
         // A new player: nothing lies below levels 1 to 10, and the camera cannot move.
         {1, {{-30, 0}, {-20, 0}, {-10, 0}, {0, 1}, {10, 11}, {20, 21}}, 0, 0},
         // Level 10 is current in the tile below the first one, which holds 11 to
-        // 20; the camera starts on level 10's tile, at the bottom clamp, where its
-        // edge meets that tile's bottom edge and adds one more tile below.
-        {10, {{-40, 0}, {-30, 0}, {-20, 0}, {-10, 1}, {0, 11}, {10, 21}, {20, 31}}, 0, -10},
+        // 20; the camera starts on level 10, near the top of its tile.
+        {10, {{-30, 0}, {-20, 0}, {-10, 1}, {0, 11}, {10, 21}, {20, 31}}, 0, -10},
         {25, {{-30, 0}, {-20, 1}, {-10, 11}, {0, 21}, {10, 31}, {20, 41}}, 0, -20},
     };
     for (const Case& c : cases) {
@@ -171,20 +171,65 @@ TEST(MapTest, DraggingStopsAtTheClampsAndTheBottomEdgeGrowsTheMap) {
     MapRig map;
     map.Open(EOfflineGameMode::WordGame, 25, 1);
     const auto cameraHeight = [&] { return map.Camera().GetTransform().Position().y; };
-    ASSERT_FLOAT_EQ(cameraHeight(), 0);
+    // The camera starts on the current level, in the middle of the screen, so
+    // the drags start beside it (a press on a level acts at once).
+    ASSERT_FLOAT_EQ(cameraHeight(), map.Level(25)->GetTransform().Position().y);
     // Pulling the map down would show what lies above the current tile.
-    map.game.test.Drag({0, 0}, {0, -900}, 10);
+    map.game.test.Drag({-400, 0}, {-400, -900}, 10);
     EXPECT_FLOAT_EQ(cameraHeight(), 0);
     const std::size_t tiles = map.Tiles().size();
     // A full screen up shows the tile below.
-    map.game.test.Drag({0, -900}, {0, 900}, 20);
+    map.game.test.Drag({-400, -900}, {-400, 900}, 20);
     EXPECT_NEAR(cameraHeight(), -9.375f, 1e-3);
-    map.game.test.Drag({0, -900}, {0, 900}, 20);
-    map.game.test.Drag({0, -900}, {0, 900}, 20);
+    map.game.test.Drag({-400, -900}, {-400, 900}, 20);
+    map.game.test.Drag({-400, -900}, {-400, 900}, 20);
     EXPECT_FLOAT_EQ(cameraHeight(), map.Camera().BottomClamp());
     map.game.test.StepFrames(2);
     // Reaching the bottom edges of 11-20 and 1-10 added a tile below each time.
     EXPECT_EQ(map.Tiles().size(), tiles + 2);
+}
+
+TEST(MapTest, TheCameraStartsWithTheCurrentLevelClearOfTheBar) {
+    // The bar with the coins and the title covers the top of the screen.
+    for (const int counter : {1, 9, 10, 19, 119, 120, 125, 1326}) {
+        SCOPED_TRACE(counter);
+        MapRig map;
+        map.Open(EOfflineGameMode::WordGame, counter, 1);
+        const LevelController* level = map.Level(counter);
+        ASSERT_NE(level, nullptr);
+        const float y = map.ScreenPointOf(counter).y;
+        EXPECT_LT(y, 700) << "under the bar";
+        EXPECT_GT(y, -880) << "off the bottom";
+    }
+}
+
+TEST(MapTest, AFlingPastTheEdgeTriggersStillGrowsTheMapAndFarTilesGoOff) {
+    MapRig map;
+    map.Open(EOfflineGameMode::WordGame, 1000, 1);
+    const auto cameraHeight = [&] { return map.Camera().GetTransform().Position().y; };
+    // Each drag a whole screen within one frame: the camera's edge jumps a
+    // tile at a time, far past the thin triggers.
+    for (int i = 0; i < 30; ++i) {
+        map.game.test.Drag({0, -900}, {0, 900}, 1);
+        map.game.test.StepFrames(2);
+        // What the camera shows is covered by tiles.
+        bool covered = false;
+        for (const auto& tile : TileManager::Ins()->TileControllers()) {
+            const float centre = tile->GetTransform().Position().y;
+            covered = covered || std::abs(centre - cameraHeight()) <= TileManager::kTileHeight / 2;
+        }
+        ASSERT_TRUE(covered) << "blank map at " << cameraHeight();
+    }
+    EXPECT_LT(cameraHeight(), -250);
+    int on = 0;
+    for (const auto& tile : TileManager::Ins()->TileControllers()) {
+        const bool near = std::abs(tile->GetTransform().Position().y - cameraHeight()) <=
+                          TileManager::kShownDistance;
+        EXPECT_EQ(tile->GetGameObject().ActiveSelf(), near);
+        on += near ? 1 : 0;
+    }
+    EXPECT_LE(on, 4);
+    EXPECT_GT(TileManager::Ins()->TileControllers().size(), 30u);
 }
 
 TEST(TreeControllerTest, TreesTakeTheTenSpritesInTurnAcrossVisits) {
