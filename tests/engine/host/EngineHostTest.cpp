@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/ads/AdNetwork.h"
@@ -180,6 +182,22 @@ TEST_F(WindowHostTest, WindowEventsReachTheRuntime) {
     Push(quit);
     Step();
     EXPECT_TRUE(host->GetRuntime().HasQuit());
+}
+
+TEST_F(WindowHostTest, APostFromAnotherThreadWakesTheLoopWaitingForEvents) {
+    // How a socket's reply reaches a game idling on a still screen.
+    MainThreadDispatcher& dispatcher = host->GetRuntime().Services().Get<MainThreadDispatcher>();
+    bool ran = false;
+    std::thread poster([&dispatcher, &ran] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        dispatcher.Enqueue([&ran] { ran = true; });
+    });
+    // Far longer than the test runs when the post wakes the wait.
+    const bool woken = SdlPlatformPump::WaitForEvent(60);
+    poster.join();
+    EXPECT_TRUE(woken);
+    Step();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(WindowHostTest, TheMouseAndFingersArriveAtCanvasPoints) {

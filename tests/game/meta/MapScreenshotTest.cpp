@@ -18,14 +18,22 @@ std::filesystem::path ScreenshotFile(const char* name) {
     return folder / name;
 }
 
-TEST(MapScreenshotTest, TheWordGameMapAtLevelTwentyFive) {
-    testing::GameRig game;
-    ASSERT_TRUE(game.Ready());
-    ProgressionManager::Set(Progression::PLAYING_OFFLINE, 25);
-    OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
-    game.Load("Map");
-    game.test.Advance(0.5);
-    ASSERT_TRUE(game.test.RenderToPng(ScreenshotFile("map.png")));
+TEST(MapScreenshotTest, TheWordGameMapAtSeveralCounters) {
+    // 120 puts the current level near the top of its tile, 1326 has numbers of four digits.
+    const struct {
+        int counter;
+        const char* file;
+    } cases[] = {{25, "map.png"}, {120, "map-120.png"}, {1326, "map-1326.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        testing::GameRig game;
+        ASSERT_TRUE(game.Ready());
+        ProgressionManager::Set(Progression::PLAYING_OFFLINE, c.counter);
+        OfflineGameMode::Ins().GameMode = EOfflineGameMode::WordGame;
+        game.Load("Map");
+        game.test.Advance(0.5);
+        ASSERT_TRUE(game.test.RenderToPng(ScreenshotFile(c.file)));
+    }
 }
 
 }  // namespace
