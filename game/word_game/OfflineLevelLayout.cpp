@@ -31,7 +31,7 @@ namespace {
 using States = SQUIRREL_ANIMATION_STATES;
 
 // How a pose moves while its state plays.
-enum class Motion { Still, Breathe, Bounce, Shake, Tremble, Turn };
+enum class Motion { Still, Bounce, Shake, Tremble, Turn };
 
 struct Pose {
     std::string_view state;
@@ -43,16 +43,18 @@ struct Pose {
     std::string_view sound = {};
 };
 
-// Every state of the mascot's animator, the sprite it shows and its clip.
+// Every state of the mascot's animator, the sprite it shows and its clip. The
+// poses it holds while the player thinks keep still: a level at rest then
+// draws no new frames.
 const Pose kPoses[] = {
-    {States::IDLE, "Mascot_Idle", 3.2f, true, Motion::Breathe},
+    {States::IDLE, "Mascot_Idle", 3.2f, true, Motion::Still},
     {States::RESET, "Mascot_Idle", 0.4f, false, Motion::Still},
     {States::RESET_TALKING, "Mascot_Idle", 0.4f, false, Motion::Still},
     {States::TALKING, "Mascot_Talking", 0.36f, true, Motion::Still},
     {States::HAPPY, "Mascot_Happy", 0.6f, true, Motion::Bounce},
-    {States::SAD, "Mascot_Sad", 2.0f, true, Motion::Breathe},
+    {States::SAD, "Mascot_Sad", 2.0f, true, Motion::Still},
     {States::ANGRY, "Mascot_Angry", 0.5f, true, Motion::Shake},
-    {States::BORED, "Mascot_Bored", 2.4f, true, Motion::Breathe},
+    {States::BORED, "Mascot_Bored", 2.4f, true, Motion::Still},
     {States::DIZZY, "Mascot_Dizzy", 1.0f, true, Motion::Turn},
     {States::EFFORT, "Mascot_Effort", 0.3f, true, Motion::Tremble},
     {States::FART, "Mascot_Fart", 2.88f, false, Motion::Tremble, "Squirrel_Farting"},
@@ -71,8 +73,6 @@ Placement Place(Motion motion, float time, float length) {
     switch (motion) {
         case Motion::Still:
             return {};
-        case Motion::Breathe:
-            return {{0, 0}, 0, {1, 1 + 0.02f * std::sin(phase)}};
         case Motion::Bounce:
             return {{0, 24 * std::abs(std::sin(phase))}, 0, {1, 1}};
         case Motion::Shake:
