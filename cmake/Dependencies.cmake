@@ -15,7 +15,8 @@ pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 # Unicode letter classes and case mapping of code points.
 pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
-if(QUOREL_TESTS)
+# The benchmarks that play the game use the tests' rig, which links GoogleTest.
+if(QUOREL_TESTS OR QUOREL_BENCH)
     find_package(GTest REQUIRED)
 endif()
 if(QUOREL_BENCH)
