@@ -40,6 +40,7 @@
 #include "game/persistence/DatabaseBindings.h"
 #include "game/persistence/ExtraWordRepository.h"
 #include "game/persistence/OfflineWordGameRepository.h"
+#include "game/persistence/StepJournal.h"
 #include "game/word_game/BannerAdShower.h"
 #include "game/word_game/OfflineGameplayScene.h"
 #include "game/word_game/OfflineLevelLoader.h"
@@ -95,7 +96,8 @@ struct Gameplay {
                 return std::make_unique<game::PrizeRepository>(std::vector<game::PrizeTemplate*>{});
             });
             c.Bind<game::PrizeQueue>().FromNew([](engine::Resolver& r) {
-                return std::make_unique<game::PrizeQueue>(r.Resolve<game::PrizeRepository>());
+                return std::make_unique<game::PrizeQueue>(r.Resolve<game::PrizeRepository>(),
+                                                          r.Resolve<game::StepJournal>());
             });
         };
         host = std::make_unique<engine::EngineHost>(std::move(options));
