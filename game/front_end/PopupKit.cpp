@@ -67,6 +67,17 @@ engine::Image& PopupKit::AddImage(engine::GameObject& parent, std::string name,
     return image;
 }
 
+engine::Text& PopupKit::AddOutlinedText(engine::GameObject& parent, std::string name,
+                                        std::string text, engine::Vec2 position, engine::Vec2 size,
+                                        float fontSize) {
+    engine::Text& label =
+        AddText(parent, std::move(name), std::move(text), position, size, fontSize);
+    label.SetColor(Palette::kCream);
+    label.SetOutline(4, Palette::kInk);
+    label.SetWrap(false);
+    return label;
+}
+
 engine::GameObject& PopupKit::AddScrollList(engine::GameObject& parent, std::string name,
                                             engine::Vec2 position, engine::Vec2 size,
                                             float rowSpacing) {

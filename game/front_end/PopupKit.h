@@ -50,6 +50,10 @@ struct PopupKit {
     static engine::Text& AddText(engine::GameObject& parent, std::string name, std::string text,
                                  engine::Vec2 position, engine::Vec2 size,
                                  float fontSize = kBodySize);
+    // One line of cream text outlined in ink, for labels over pictures.
+    static engine::Text& AddOutlinedText(engine::GameObject& parent, std::string name,
+                                         std::string text, engine::Vec2 position, engine::Vec2 size,
+                                         float fontSize);
     // A framed button with a cream label outlined in ink.
     static engine::Button& AddTextButton(engine::GameObject& parent, std::string name,
                                          std::string_view spriteKey, std::string label,

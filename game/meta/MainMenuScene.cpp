@@ -70,17 +70,6 @@ constexpr Vec2 kVersionCentre{0, -900};
 constexpr float kLabelSize = 54;
 constexpr float kCaptionSize = 40;
 
-engine::Text& AddOutlined(engine::GameObject& parent, std::string name, std::string text,
-                          Vec2 position, Vec2 size, float fontSize) {
-    engine::Text& label =
-        PopupKit::AddText(parent, std::move(name), std::move(text), position, size, fontSize);
-    label.SetColor(Palette::kCream);
-    label.SetOutline(4, Palette::kInk);
-    label.SetWrap(false);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
 engine::GameObject& BuildWorld(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.AddComponent<engine::Camera2D>().SetOrthographicSize(S::kCameraHalfHeight);
@@ -93,8 +82,8 @@ engine::GameObject& BuildWorld(engine::Scene& scene) {
     world.GetTransform().SetLocalScale(1 / S::kCanvasPerWorld);
     PopupKit::AddImage(world, "Background", "BgMenu", {}, PopupKit::kScreen, {"Background"});
 
-    engine::Text& title =
-        AddOutlined(world, "Title", "واژه‌بازی", kTitleCentre, {800, 220}, 130);
+    engine::Text& title = PopupKit::AddOutlinedText(world, "Title", "واژه‌بازی",
+                                                    kTitleCentre, {800, 220}, 130);
     title.SetOutline(8, Palette::kInk);
     title.GetGameObject().AddComponent<SignShake>();
     return world;
@@ -134,7 +123,7 @@ void BuildBar(engine::GameObject& canvas, engine::GameObject& popups) {
 
     auto& grade = canvas.CreateChild("Grade").AddComponent<UiSyncGrade>();
     grade.GetTransform().SetLocalPosition(kGradeCentre);
-    grade.Text = &AddOutlined(grade.GetGameObject(), "Text", "", {}, {260, 70}, 44);
+    grade.Text = &PopupKit::AddOutlinedText(grade.GetGameObject(), "Text", "", {}, {260, 70}, 44);
     engine::Image& track = PopupKit::AddImage(canvas, "Xp", "SliderBack", kXpCentre, kXpSize);
     engine::Image& fill =
         PopupKit::AddImage(track.GetGameObject(), "Fill", "SliderFill", {}, kXpSize);
@@ -151,15 +140,16 @@ void BuildBar(engine::GameObject& canvas, engine::GameObject& popups) {
     coin.SetRaycastTarget(true);
     auto& coins = canvas.CreateChild("Coins").AddComponent<UiSyncCoin>();
     coins.GetTransform().SetLocalPosition({kCoinCentre.x + kCurrencyTextOffset, kCoinCentre.y});
-    coins._text =
-        &AddOutlined(coins.GetGameObject(), "Text", "", {}, kCurrencyTextSize, kLabelSize);
+    coins._text = &PopupKit::AddOutlinedText(coins.GetGameObject(), "Text", "", {},
+                                             kCurrencyTextSize, kLabelSize);
     coin.GetGameObject().AddComponent<BtnOpenGoldShop>();
 
     engine::Image& gem = PopupKit::AddImage(canvas, "Gem", "Gem", kGemCentre, kCurrencyIconSize);
     gem.SetRaycastTarget(true);
     auto& gems = canvas.CreateChild("Gems").AddComponent<UiSyncKey>();
     gems.GetTransform().SetLocalPosition({kGemCentre.x + kCurrencyTextOffset, kGemCentre.y});
-    gems._text = &AddOutlined(gems.GetGameObject(), "Text", "", {}, kCurrencyTextSize, kLabelSize);
+    gems._text = &PopupKit::AddOutlinedText(gems.GetGameObject(), "Text", "", {}, kCurrencyTextSize,
+                                            kLabelSize);
     gem.GetGameObject().AddComponent<BtnOpenExchange>().popupKeyExchange =
         PopupKeyExchange::Build(popups);
 
@@ -173,7 +163,8 @@ void BuildBar(engine::GameObject& canvas, engine::GameObject& popups) {
     tutorial.SetRaycastTarget(true);
     tutorial.GetGameObject().AddComponent<BtnPlayTutorial>().toRotate = &tutorial.GetGameObject();
 
-    engine::Text& version = AddOutlined(canvas, "Version", "", kVersionCentre, {500, 60}, 34);
+    engine::Text& version =
+        PopupKit::AddOutlinedText(canvas, "Version", "", kVersionCentre, {500, 60}, 34);
     version.GetGameObject().AddComponent<UiSyncGameVersion>().txt = &version;
     canvas.AddComponent<DebugConsoleActivator>();
 }
@@ -214,8 +205,9 @@ engine::GameObject& MainMenuScene::AddWorldButton(engine::GameObject& world, con
     button.AddComponent<engine::Collider2D>().SetBox(size);
     const bool wide = size.x > size.y;
     // A wide button carries its caption; an icon has it underneath.
-    AddOutlined(button, "Caption", caption, wide ? Vec2{0, 0} : Vec2{0, -size.y / 2 - 30},
-                {std::max(size.x, 240.0f), 80}, wide ? 64 : kCaptionSize);
+    PopupKit::AddOutlinedText(button, "Caption", caption,
+                              wide ? Vec2{0, 0} : Vec2{0, -size.y / 2 - 30},
+                              {std::max(size.x, 240.0f), 80}, wide ? 64 : kCaptionSize);
     return button;
 }
 
@@ -254,7 +246,8 @@ void MainMenuScene::RegisterTemplates(engine::TemplateRegistry& registry) {
             {"اینجا جدول کلمات یا سودوکو را انتخاب کنید و مرحله به مرحله جلو بروید.",
              kOfflinePlay,
              {0, -300}},
-            {"هر روز ماموریت‌های تازه‌ای هست؛ انجامشان بدهید و "
+            {"هر روز ماموریت‌های تازه‌ای هست؛ انجامشان بدهید "
+             "و "
              "جایزه "
              "بگیرید.",
              {x(0), kIconRow},

@@ -43,17 +43,6 @@ constexpr float kLabelRight = 430;
 constexpr float kValueLeft = -430;
 constexpr float kFontSize = 46;
 
-engine::Text& AddOutlined(engine::GameObject& parent, std::string name, std::string text,
-                          Vec2 position, Vec2 size, float fontSize) {
-    engine::Text& label =
-        PopupKit::AddText(parent, std::move(name), std::move(text), position, size, fontSize);
-    label.SetColor(Palette::kCream);
-    label.SetOutline(4, Palette::kInk);
-    label.SetWrap(false);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
 // One line of the panel: the label on the right, its value on the left.
 engine::Text& AddRow(engine::GameObject& panel, int row, const char* name, const char* label) {
     const float y = kPanelSize.y / 2 - kRowHeight * (static_cast<float>(row) + 0.75f);
@@ -69,7 +58,7 @@ engine::Text& AddRow(engine::GameObject& panel, int row, const char* name, const
 }
 
 void BuildHeader(engine::GameObject& canvas) {
-    AddOutlined(canvas, "Title", "پروفایل", kTitleCentre, {500, 120}, 70);
+    PopupKit::AddOutlinedText(canvas, "Title", "پروفایل", kTitleCentre, {500, 120}, 70);
     engine::Image& home = PopupKit::AddImage(canvas, "Home", "Home", kHomeCentre, kHomeSize);
     home.SetRaycastTarget(true);
     home.GetGameObject().AddComponent<BtnGotoScene>().WhatToLoad = ESceneNames::MainMenu;
@@ -82,8 +71,8 @@ void BuildPlayer(engine::GameObject& canvas) {
     engine::Image& body = PopupKit::AddImage(holder, "Picture", "WhiteSquare", {}, kFullBodySize);
     holder.AddComponent<UiSyncAvatarFullBody>().Avatar = &body;
 
-    engine::Text& nickname =
-        AddOutlined(canvas, "Nickname", "", ProfileScene::kNicknameCentre, {520, 110}, 60);
+    engine::Text& nickname = PopupKit::AddOutlinedText(
+        canvas, "Nickname", "", ProfileScene::kNicknameCentre, {520, 110}, 60);
     nickname.GetGameObject().AddComponent<UiSyncNickname>().nickName = &nickname;
     nickname.GetGameObject().AddComponent<UiSyncNicknameChange>().nickName = &nickname;
     auto& edit = PopupKit::AddTextButton(canvas, "EditNickname", "SquareBlue", "تغییر نام",
@@ -94,12 +83,13 @@ void BuildPlayer(engine::GameObject& canvas) {
     edit.eventAfterSubmission = std::string(ObserverKey::To_send_profile_nickname_change);
     canvas.AddComponent<ProfileNicknameChanger>();
 
-    engine::Text& honor = AddOutlined(canvas, "HonorName", "", {220, 330}, {520, 100}, 50);
+    engine::Text& honor =
+        PopupKit::AddOutlinedText(canvas, "HonorName", "", {220, 330}, {520, 100}, 50);
     honor.GetGameObject().AddComponent<UiSyncHonorName>().honorName = &honor;
 
     auto& grade = canvas.CreateChild("Grade").AddComponent<UiSyncGrade>();
     grade.GetTransform().SetLocalPosition({220, 220});
-    grade.Text = &AddOutlined(grade.GetGameObject(), "Text", "", {}, {520, 90}, 48);
+    grade.Text = &PopupKit::AddOutlinedText(grade.GetGameObject(), "Text", "", {}, {520, 90}, 48);
 
     engine::Image& track =
         PopupKit::AddImage(canvas, "XpSlider", "SliderBack", {220, 130}, {420, 44});

@@ -62,17 +62,6 @@ constexpr Vec2 kDefeatHullSize{900, 1100};
 constexpr Vec2 kDefeatButtonSize{620, 150};
 constexpr Vec2 kIntroHullSize{900, 900};
 
-engine::Text& AddOutlinedText(engine::GameObject& parent, std::string name, std::string text,
-                              Vec2 position, Vec2 size, float fontSize) {
-    engine::Text& label =
-        PopupKit::AddText(parent, std::move(name), std::move(text), position, size, fontSize);
-    label.SetColor(Palette::kCream);
-    label.SetOutline(4, Palette::kInk);
-    label.SetWrap(false);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
 void BuildWorld(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.AddComponent<engine::Camera2D>().SetOrthographicSize(
@@ -95,8 +84,8 @@ void BuildWorld(engine::Scene& scene) {
 WrongGuessCounter& BuildHud(engine::GameObject& canvas) {
     PopupKit::AddImage(canvas, "Coin", "Coin", kCoinCentre, kIconSize).SetRaycastTarget(false);
     auto& coins = canvas.CreateChild("Coins").AddComponent<UiSyncCoin>();
-    coins._text =
-        &AddOutlinedText(coins.GetGameObject(), "Text", "", {}, {160, 90}, kTimerFontSize);
+    coins._text = &PopupKit::AddOutlinedText(coins.GetGameObject(), "Text", "", {}, {160, 90},
+                                             kTimerFontSize);
     coins.GetTransform().SetLocalPosition(kCoinTextCentre);
 
     OfflineLevelLayout::BuildTitle(canvas, OfflineLevelLayout::kTitleCentre);
@@ -112,7 +101,7 @@ WrongGuessCounter& BuildHud(engine::GameObject& canvas) {
     engine::GameObject& timerObject = canvas.CreateChild("Timer");
     timerObject.GetTransform().SetLocalPosition(L::kTimerCentre);
     auto& timer = timerObject.AddComponent<Timer>();
-    timer.Sync = &AddOutlinedText(timerObject, "Text", "", {}, {260, 90}, kTimerFontSize);
+    timer.Sync = &PopupKit::AddOutlinedText(timerObject, "Text", "", {}, {260, 90}, kTimerFontSize);
 
     engine::GameObject& lamps = PopupKit::AddRect(canvas, "Lamps", L::kLampsCentre, {460, 100});
     auto& counter = lamps.AddComponent<WrongGuessCounter>();
@@ -143,8 +132,8 @@ ListCell& BuildBoard(engine::GameObject& canvas) {
         background.SetCornerRadius(12);
         auto& cell = cellObject.AddComponent<SudokuCell>();
         cell.Background = &background;
-        engine::Text& digit = AddOutlinedText(cellObject, "Digit", "", {0, 2},
-                                              {L::kCellSize, L::kCellSize}, kDigitFontSize);
+        engine::Text& digit = PopupKit::AddOutlinedText(
+            cellObject, "Digit", "", {0, 2}, {L::kCellSize, L::kCellSize}, kDigitFontSize);
         digit.SetColor(SudokuColors::Digit);
         digit.GetGameObject().SetActive(false);
         cell.RtlTextMeshPro = &digit;
@@ -197,7 +186,8 @@ void BuildDefeatPopup(engine::GameObject& popups, WrongGuessCounter& counter) {
     engine::Image& panel = PopupKit::AddImage(root, "Hull", "PopupPanel", {}, kDefeatHullSize);
     engine::GameObject& hull = panel.GetGameObject();
     PopupKit::AddImage(hull, "Header", "PopupHeader", {0, kDefeatHullSize.y / 2}, {640, 170});
-    AddOutlinedText(hull, "Heading", "باختید!", {0, kDefeatHullSize.y / 2 + 6}, {600, 150}, 56);
+    PopupKit::AddOutlinedText(hull, "Heading", "باختید!", {0, kDefeatHullSize.y / 2 + 6},
+                              {600, 150}, 56);
     PopupKit::AddText(hull, "Message",
                       std::string(PersianNumbers::Word(SudokuRules::MAX_ALLOWED_WRONG_ANSWERS)) +
                           " بار اشتباه زدید. دوباره تلاش کنید یا ادامه دهید.",
