@@ -75,6 +75,7 @@
 #include "tests/game/core/CoreTestRuntime.h"
 #include "tests/game/front_end/FrontEndTestRuntime.h"
 #include "tests/game/online_match/FakeMatchServer.h"
+#include "tests/game/word_game/WheelHand.h"
 #include "tests/support/OnlineServer.h"
 
 namespace game::testing {
@@ -300,33 +301,13 @@ public:
         return 1;
     }
 
-    // ---- The player's hand on the wheel ----
-    engine::Vec2 SlotOnScreen(int slot) {
-        const Pan& pan = *runtime.FindObjectOfType<Pan>();
-        return engine::Camera2D::Main(runtime)->WorldToScreen(
-            pan.letterPositions.at(static_cast<std::size_t>(slot)));
-    }
+    // ---- The player's hand on the wheel (see WheelHand) ----
+    engine::Vec2 SlotOnScreen(int slot) { return WheelHand{test}.SlotOnScreen(slot); }
     std::vector<int> SlotsSpelling(const std::u32string& answer) {
-        const std::u32string letters = TextPreview::word();
-        std::vector<bool> used(letters.size(), false);
-        std::vector<int> slots;
-        for (const char32_t letter : LetterFolding::Fold(answer)) {
-            for (std::size_t j = 0; j < letters.size(); ++j) {
-                if (!used[j] && letters[j] == letter) {
-                    used[j] = true;
-                    slots.push_back(static_cast<int>(j));
-                    break;
-                }
-            }
-        }
-        EXPECT_EQ(slots.size(), answer.size()) << "the wheel cannot spell an answer";
-        return slots;
+        return WheelHand::SlotsSpelling(answer);
     }
-    void Swipe(const std::vector<int>& slots) {
-        test.PointerDown(SlotOnScreen(slots.front()));
-        for (const int slot : slots)
-            test.PointerMove(SlotOnScreen(slot));
-        test.PointerUp(SlotOnScreen(slots.back()));
+    void Swipe(const std::vector<int>& slots, bool release = true) {
+        WheelHand{test}.Swipe(slots, release);
     }
     // Swipes the next answer still hidden, in grid order; false when none is left.
     bool SolveOne() {

@@ -56,6 +56,7 @@
 #include "game/word_game/UiSyncOfflineTitle.h"
 #include "game/word_game/WordRegion.h"
 #include "tests/game/core/CoreTestRuntime.h"
+#include "tests/game/word_game/WheelHand.h"
 
 namespace game::testing {
 
@@ -144,36 +145,13 @@ public:
         return shown;
     }
 
-    // Slot j of the wheel on the screen.
-    engine::Vec2 SlotOnScreen(int slot) {
-        const Pan& pan = *runtime.FindObjectOfType<Pan>();
-        return engine::Camera2D::Main(runtime)->WorldToScreen(
-            pan.letterPositions.at(static_cast<std::size_t>(slot)));
-    }
-    // Slots of the wheel, in order, that spell the answer (folded, as the wheel shows it).
+    // The hand on the wheel (see WheelHand).
+    engine::Vec2 SlotOnScreen(int slot) { return WheelHand{test}.SlotOnScreen(slot); }
     std::vector<int> SlotsSpelling(const std::u32string& answer) {
-        const std::u32string letters = TextPreview::word();
-        std::vector<bool> used(letters.size(), false);
-        std::vector<int> slots;
-        for (const char32_t letter : LetterFolding::Fold(answer)) {
-            for (std::size_t j = 0; j < letters.size(); ++j) {
-                if (!used[j] && letters[j] == letter) {
-                    used[j] = true;
-                    slots.push_back(static_cast<int>(j));
-                    break;
-                }
-            }
-        }
-        EXPECT_EQ(slots.size(), answer.size()) << "the wheel cannot spell an answer";
-        return slots;
+        return WheelHand::SlotsSpelling(answer);
     }
-    // A finger down on the first slot, over the others, and up on the last.
     void Swipe(const std::vector<int>& slots, bool release = true) {
-        test.PointerDown(SlotOnScreen(slots.front()));
-        for (const int slot : slots)
-            test.PointerMove(SlotOnScreen(slot));
-        if (release)
-            test.PointerUp(SlotOnScreen(slots.back()));
+        WheelHand{test}.Swipe(slots, release);
     }
     // Swipes every answer still hidden, in grid order, then waits for the victory.
     bool SolveAll() {
