@@ -27,6 +27,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/game_server/Base64.h"
 #include "game/game_server/NakamaHandler.h"
+#include "game/persistence/ChatRepository.h"
 
 namespace {
 
@@ -62,11 +63,9 @@ struct Game {
         options.simulatedDevice = true;
         options.assetsFolder = QUOREL_ASSETS_DIR;
         options.projectInstaller = [](engine::Container& container) {
-            container
-                .Bind<game::NakamaHandler, game::ServerConnectorExternalService,
-                      game::ServerDataWriter, game::ServerDataReader>()
-                .FromNewComponentOnRoot()
-                .Eager();
+            game::NakamaHandler::Bind(container);
+            // The set chat lines the handler checks chat against.
+            container.Bind<game::ChatRepository>().FromNewComponentOnRoot().Eager();
         };
         host = std::make_unique<engine::EngineHost>(std::move(options));
         handler = &engine::DependencyInjection::Of(Runtime())
