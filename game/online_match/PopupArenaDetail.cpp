@@ -25,24 +25,24 @@ using engine::Vec2;
 
 constexpr Vec2 kHullSize{900, 1380};
 // The run, from the top of the window.
-constexpr Vec2 kTitleCentre{0, 540};
+constexpr Vec2 kTitleCentre{0, 495};
 constexpr Vec2 kTitleSize{760, 140};
 constexpr float kTitleFontSize = 50;
 constexpr float kRowFontSize = 38;
 constexpr Vec2 kRowTextSize{360, 56};
 constexpr Vec2 kBarSize{360, 36};
 constexpr float kRowsRight = 200;  // texts on the right, bars on the left, as the rows read
-constexpr float kWinRow = 420;
-constexpr float kLoseRow = 350;
-constexpr float kRoundRow = 280;
-constexpr float kPrizeRow = 210;
+constexpr float kWinRow = 375;
+constexpr float kLoseRow = 305;
+constexpr float kRoundRow = 235;
+constexpr float kPrizeRow = 165;
 // The opponent, then the search.
-constexpr Vec2 kOpponentCentre{0, -10};
+constexpr Vec2 kOpponentCentre{0, -50};
 constexpr Vec2 kOpponentSize{320, 320};
 constexpr float kQuestionMarkSize = 180;
-constexpr Vec2 kNicknameCentre{0, -220};
+constexpr Vec2 kNicknameCentre{0, -260};
 constexpr Vec2 kNicknameSize{700, 90};
-constexpr Vec2 kStatusCentre{0, -320};
+constexpr Vec2 kStatusCentre{0, -350};
 constexpr Vec2 kStatusSize{760, 100};
 constexpr Vec2 kFindCentre{0, -kHullSize.y / 2 + 130};
 constexpr Vec2 kFindSize{460, 140};
