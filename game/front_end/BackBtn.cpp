@@ -80,7 +80,10 @@ void BackBtn::OnBack() {
         return;
     }
     if (onlineMatch.isOver && onlineMatch.isOver()) {
-        // The result is recorded already; leaving adds nothing.
+        // The result is recorded already; leaving adds nothing to it.
+        leaveMatchAndCloseSocket->Invoke().Forget();
+        if (onlineMatch.afterLeaving)
+            onlineMatch.afterLeaving();
         manager->LoadScene(ESceneNames::MainMenu, true);
         return;
     }

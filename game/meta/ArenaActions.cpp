@@ -50,6 +50,10 @@ void Actions::Open(int index) {
         list->Close(true).Forget();
     if (BasePopup* detail = popupArenaDetail.Get())
         detail->Open();
+    if (index == kFreeChatArena) {
+        if (BasePopup* rules = popupChatAbuseAgreement.Get())
+            rules->Open();
+    }
 }
 
 }  // namespace game

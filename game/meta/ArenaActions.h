@@ -23,9 +23,13 @@ public:
           popupConfirm_(&popupConfirm),
           popupKeyExchange_(&popupKeyExchange) {}
 
-    // Scene data: the arena list and the arena's detail (with its search).
+    static constexpr int kFreeChatArena = 3;
+
+    // Scene data: the arena list, the arena's detail (with its search) and the
+    // free-chat rules shown on entering the third arena.
     engine::Ref<BasePopup> popupArena;
     engine::Ref<BasePopup> popupArenaDetail;
+    engine::Ref<BasePopup> popupChatAbuseAgreement;
 
     // Short of gems, the exchange opens; otherwise the player confirms the price first.
     void Buy(int index, int fee);

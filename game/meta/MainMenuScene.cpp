@@ -38,6 +38,8 @@
 #include "game/meta/MenuChoiceButtons.h"
 #include "game/meta/MenuSceneInstaller.h"
 #include "game/meta/MenuShakes.h"
+#include "game/meta/PluvoBoxWidgets.h"
+#include "game/meta/PopupArena.h"
 #include "game/meta/PopupLeaderBoard.h"
 #include "game/meta/PopupLuckyExtraChance.h"
 #include "game/meta/PopupLuckySpin.h"
@@ -94,6 +96,10 @@ void BuildModeButtons(engine::GameObject& world, engine::GameObject& popups) {
         world, "OfflinePlay", "SquareGreen", "بازی آفلاین", S::kOfflinePlay, S::kModeButtonSize);
     offline.AddComponent<BtnOpenPopupChooseSudokuOrWord>().popupChooseSudokuOrWord =
         PopupChooseSudokuOrWord::Build(popups);
+    engine::GameObject& online = S::AddWorldButton(
+        world, "OnlinePlay", "SquareOrange", "بازی آنلاین", S::kOnlinePlay, S::kModeButtonSize);
+    online.AddComponent<BtnOpenPopupArena>().popupArena =
+        PopupArena::Build(popups, PopupPluvoBox::Build(popups));
 
     // Right to left: quests, shop, free currency, leaderboards.
     const auto x = [](int place) { return S::kIconSpacing * (1.5f - static_cast<float>(place)); };
@@ -246,7 +252,8 @@ void MainMenuScene::RegisterTemplates(engine::TemplateRegistry& registry) {
             {"اینجا جدول کلمات یا سودوکو را انتخاب کنید و مرحله به مرحله جلو بروید.",
              kOfflinePlay,
              {0, -300}},
-            {"هر روز ماموریت‌های تازه‌ای هست؛ انجامشان بدهید "
+            {"هر روز ماموریت‌های تازه‌ای هست؛ انجامشان "
+             "بدهید "
              "و "
              "جایزه "
              "بگیرید.",

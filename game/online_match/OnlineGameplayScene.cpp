@@ -19,6 +19,7 @@
 #include "game/online_match/DisconnectionFromInternet.h"
 #include "game/online_match/OnlineEndPopups.h"
 #include "game/online_match/OnlineGameplayInstaller.h"
+#include "game/online_match/OnlineMatchBackKey.h"
 #include "game/online_match/Opponent.h"
 #include "game/online_match/PopupDisconnectionOfOtherPlayer.h"
 #include "game/online_match/PopupOnlineSuggestion.h"
@@ -200,7 +201,9 @@ engine::SceneContext& OnlineGameplayScene::Build(engine::Scene& scene) {
     OfflineLevelLayout::BuildCompliment(canvas, kLayout.gridCentre);
     OfflineLevelLayout::BuildInfoBox(canvas, kToastCentre);
     BuildOpponentPanel(canvas);
-    scene.CreateObject("MatchRules").AddComponent<DisconnectionFromInternet>();
+    engine::GameObject& rules = scene.CreateObject("MatchRules");
+    rules.AddComponent<DisconnectionFromInternet>();
+    rules.AddComponent<OnlineMatchBackKey>();
 
     engine::GameObject& popups = scene.CreateObject("PopupCanvas");
     popups.AddComponent<engine::Canvas>().SetSortOrder(kPopupCanvasOrder);

@@ -7,9 +7,10 @@ class Scene;
 namespace game {
 
 // What the online match adds to the main menu, whose builder lives below this
-// module: the arena-detail popup with the opponent search on a popup canvas
-// of its own, the check that reopens it after a match, and a binding of the
-// popup in the menu's container for the menu's own parts (the arena list).
+// module: the arena-detail popup with the opponent search and the free-chat
+// rules on a popup canvas of their own, wired to the menu's arena list, the
+// check that reopens the detail after a match, and their bindings in the
+// menu's container.
 struct OnlineMatchMenu {
     // Sorted above the menu, below the application-wide popups.
     static constexpr int kPopupCanvasOrder = 50;

@@ -23,9 +23,11 @@
 #include "game/front_end/TutChecker.h"
 #include "game/meta/LuckySpinChances.h"
 #include "game/meta/MenuChoiceButtons.h"
+#include "game/meta/PopupArena.h"
 #include "game/meta/PopupLeaderBoard.h"
 #include "game/meta/PopupMission.h"
 #include "game/meta/PopupVpn.h"
+#include "game/online_match/PopupArenaDetail.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/ProgressionManager.h"
 #include "tests/game/meta/MenuRig.h"
@@ -33,27 +35,7 @@
 namespace game {
 namespace {
 
-using testing::MenuRig;
-
-// A main menu whose start-up chain has nothing to show: the tutorials played,
-// the day's spin taken, an avatar and a name chosen, the notice seen.
-class QuietMenu : public MenuRig {
-public:
-    QuietMenu() {
-        TutChecker::SetAsPlayed(ETutTypes::Tutorial_MainMenu);
-        TutChecker::SetAsPlayed(ETutTypes::Tutorial_Profile);
-        Resolve<LuckySpinChances>().SetHasNormalChance1(false);
-        Resolve<AvatarRepository>().SetOwnedAvatar(std::string(AvatarRepository::kFreeMale));
-        NicknameManager::Ins().Set("سارا");
-        PopupVpn::IsShown() = true;
-        Load("MainMenu");
-        test.Advance(1);
-    }
-    template <class P>
-    P& Popup() {
-        return *Find<P>();
-    }
-};
+using testing::QuietMenu;
 
 TEST(MainMenuTest, EveryButtonOfTheMenuOpensItsScreen) {
     QuietMenu menu;
@@ -76,15 +58,31 @@ TEST(MainMenuTest, EveryButtonOfTheMenuOpensItsScreen) {
         EXPECT_TRUE(menu.Opens(popup));
         menu.Close(popup);
     }
-    // The shop and the leaderboards need the network, and say so.
+    // Online play: the arena list, and from it an arena's detail.
+    menu.Resolve<ArenaRepository>().Activate(1);
+    menu.Tap("WorldCanvas/OnlinePlay");
+    ASSERT_TRUE(menu.Opens(menu.Popup<PopupArena>()));
+    menu.test.Advance(0.6);
+    menu.Tap("PopupCanvas/PopupArena/Hull/Arena1/Enter");
+    EXPECT_TRUE(menu.Opens(menu.Popup<PopupArenaDetail>()));
+    EXPECT_EQ(SelectedArenaIndex::Ins().Index, 1);
+    // Closing the detail goes back to the list.
+    menu.Close(menu.Popup<PopupArenaDetail>());
+    EXPECT_TRUE(menu.Opens(menu.Popup<PopupArena>()));
+    menu.test.Advance(0.6);
+    menu.Close(menu.Popup<PopupArena>());
+
+    // Online play, the shop and the leaderboards need the network, and say so.
     menu.test.reachability().Set(engine::NetworkReachability::NotReachable);
     auto& message = menu.Resolve<PopupMessage>();
-    for (const char* online : {"WorldCanvas/Shop", "WorldCanvas/Leaderboard"}) {
+    for (const char* online :
+         {"WorldCanvas/OnlinePlay", "WorldCanvas/Shop", "WorldCanvas/Leaderboard"}) {
         SCOPED_TRACE(online);
         menu.Tap(online);
         EXPECT_TRUE(menu.Opens(message));
         menu.Close(message);
     }
+    EXPECT_FALSE(menu.Popup<PopupArena>().IsOpened);
     EXPECT_FALSE(menu.Popup<PopupShop>().IsOpened);
     EXPECT_FALSE(menu.Popup<PopupLeaderBoard>().IsOpened);
     menu.test.reachability().Set(engine::NetworkReachability::ViaLocalArea);
@@ -201,6 +199,7 @@ TEST(MainMenuTest, TheBackKeyInAnOnlineMatchAsksThenCountsALossLeavesAndReopensT
     ASSERT_TRUE(menu.Reaches("MainMenu"));
     EXPECT_FALSE(confirm.IsOpened);
     EXPECT_EQ(arenas.GetProgression(2)->LoseRate, losses + 1);
+    EXPECT_EQ(reopened, 2) << "the arena reopens all the same";
 }
 
 }  // namespace

@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/input/Camera2D.h"
 #include "engine/input/Collider2D.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "game/economy/AvatarRepository.h"
+#include "game/economy/NicknameManager.h"
 #include "game/front_end/BasePopup.h"
+#include "game/front_end/ETutTypes.h"
+#include "game/front_end/TutChecker.h"
 #include "game/front_end/TutManager.h"
+#include "game/meta/LuckySpinChances.h"
+#include "game/meta/PopupVpn.h"
 #include "tests/game/meta/GameRig.h"
 
 namespace game::testing {
@@ -69,6 +76,27 @@ public:
                 return false;
             },
             2000);
+    }
+};
+
+// A main menu whose start-up chain has nothing to show: the tutorials played,
+// the day's spin taken, an avatar and a name chosen, the notice seen.
+class QuietMenu : public MenuRig {
+public:
+    explicit QuietMenu(std::optional<std::filesystem::path> startFrom = std::nullopt)
+        : MenuRig(std::move(startFrom)) {
+        TutChecker::SetAsPlayed(ETutTypes::Tutorial_MainMenu);
+        TutChecker::SetAsPlayed(ETutTypes::Tutorial_Profile);
+        Resolve<LuckySpinChances>().SetHasNormalChance1(false);
+        Resolve<AvatarRepository>().SetOwnedAvatar(std::string(AvatarRepository::kFreeMale));
+        NicknameManager::Ins().Set("سارا");
+        PopupVpn::IsShown() = true;
+        Load("MainMenu");
+        test.Advance(1);
+    }
+    template <class P>
+    P& Popup() {
+        return *Find<P>();
     }
 };
 

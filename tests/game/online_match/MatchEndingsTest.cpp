@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/ESceneNames.h"
+#include "game/core/UserMessages.h"
 #include "game/economy/RateUsHistory.h"
+#include "game/front_end/PopupConfirm.h"
 #include "game/online_match/BtnExitOnlineGame.h"
 #include "game/online_match/MainMenuCheck.h"
 #include "game/online_match/OnlineGameplayPauseManager.h"
@@ -60,6 +62,59 @@ TEST(MatchEndingsTest, AwayMoreThanTenSecondsForfeitsWithoutARecordedLoss) {
             EXPECT_FALSE(rig.VictoryShown());
             EXPECT_EQ(rig.Run().WinRate, 0);
         }
+    }
+}
+
+// The main menu after a match opens the arena's detail again.
+bool ArenaReopens(MatchRig& rig) {
+    return rig.test.RunUntil(
+        [&] {
+            auto* detail = rig.runtime.FindObjectOfType<PopupArenaDetail>(true);
+            return detail != nullptr && detail->IsOpened;
+        },
+        300);
+}
+
+// The back key in a match: a question first, then a loss; once the match is
+// over its result stands and leaving adds nothing.
+TEST(MatchEndingsTest, TheBackKeyLeavesAsALossAfterTheQuestionAndAddsNothingAfterTheEnd) {
+    {
+        MatchRig rig;
+        rig.Open({.level = rig.LevelWithAnswers(4)});
+        auto& confirm = rig.Project().Resolve<PopupConfirm>();
+        rig.test.PressBack();
+        ASSERT_TRUE(rig.test.RunUntil([&] { return confirm.IsOpened; }, 60));
+        EXPECT_EQ(confirm.Message(), UserMessages::ARE_U_SURE_TO_LEAVE_ONLINE_GAME);
+        confirm.Answer(false);
+        rig.test.Advance(1);
+        EXPECT_TRUE(rig.InMatch()) << "declining keeps the match";
+        EXPECT_EQ(rig.Played(), 0);
+
+        rig.test.PressBack();
+        ASSERT_TRUE(rig.test.RunUntil([&] { return confirm.IsOpened; }, 60));
+        confirm.Answer(true);
+        ASSERT_TRUE(rig.test.RunUntil([&] { return rig.SceneName() == "MainMenu"; }, 600));
+        EXPECT_EQ(rig.Run().LoseRate, 1);
+        EXPECT_EQ(rig.Played(), 1);
+        EXPECT_EQ(ProgressionManager::Get(Progression::DAILY_PLAYING_ONLINE), 1);
+        EXPECT_GE(rig.Server().leaves, 1);
+        EXPECT_TRUE(ArenaReopens(rig));
+    }
+    {
+        MatchRig rig;
+        rig.Open({.level = rig.LevelWithAnswers(3)});
+        rig.Grid().ShowAllCells();
+        ASSERT_TRUE(rig.test.RunUntil([&] { return rig.VictoryShown(); }, 300));
+        rig.test.Advance(1);
+        const ArenaProgress run = rig.Run();
+        EXPECT_EQ(run.WinRate, 1);
+        // The key leaves at once: no question, no loss.
+        rig.test.PressBack();
+        ASSERT_TRUE(rig.test.RunUntil([&] { return rig.SceneName() == "MainMenu"; }, 600));
+        EXPECT_FALSE(rig.Project().Resolve<PopupConfirm>().IsOpened);
+        EXPECT_EQ(rig.Run(), run);
+        EXPECT_EQ(rig.Played(), 1);
+        EXPECT_TRUE(ArenaReopens(rig));
     }
 }
 

@@ -39,8 +39,11 @@
 #include "game/economy/RateUsHistory.h"
 #include "game/economy/VexaAd.h"
 #include "game/economy/ZubManager.h"
+#include "game/front_end/BackBtn.h"
 #include "game/front_end/FrontEndObjects.h"
 #include "game/front_end/LogicFreePopups.h"
+#include "game/front_end/TutManager.h"
+#include "game/front_end/TutorialObjects.h"
 #include "game/front_end/UpdatePopups.h"
 #include "game/front_end/VexaMusic.h"
 #include "game/front_end/VexaSfx.h"
@@ -174,6 +177,9 @@ private:
             BuildFrontEndObjects(c.Root());
             EquipRateUsPopup(c.Root());
             FrontEndTestRuntime::BindNavigation(c);
+            TutorialObjects::Build(c.Root());
+            c.Bind<TutManager>().FromComponentInHierarchy();
+            c.Bind<BackBtn>().FromNewComponentOnRoot().Eager();
             c.Bind<PopupRateUs>().FromComponentInHierarchy();
             BindDatabaseServices(c);
             c.Bind<RateUsHistory>().FromNewComponentOnRoot().Eager();
