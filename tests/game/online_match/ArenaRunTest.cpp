@@ -100,6 +100,8 @@ TEST(ArenaRunTest, ClaimingPaysTheRunsPrizesCountsItAndFreesTheArenaOnce) {
         EXPECT_EQ(ProgressionManager::Get(Progression::DAILY_ARENA_1_DONE), 1) << label;
         EXPECT_EQ(ProgressionManager::Get(Progression::ARENA_1_WIN), c.won ? 1 : 0) << label;
         EXPECT_EQ(ProgressionManager::Get(Progression::ARENA_1_LOSE), c.won ? 0 : 1) << label;
+        EXPECT_EQ(ProgressionManager::Get(Progression::DAILY_ARENA_1_WIN), c.won ? 1 : 0) << label;
+        EXPECT_EQ(ProgressionManager::Get(Progression::DAILY_ARENA_1_LOSE), c.won ? 0 : 1) << label;
 
         // A second press finds nothing to claim.
         claim->ClickAction();
