@@ -3,16 +3,22 @@
 #include <memory>
 
 #include "engine/di/Container.h"
+#include "game/core/server/SendChat.h"
 #include "game/economy/PopupShop.h"
 #include "game/economy/ZubManager.h"
 #include "game/front_end/LogicFreePopups.h"
+#include "game/online_match/BotManager.h"
+#include "game/online_match/ChatEmitManager.h"
+#include "game/online_match/ChatReceiver.h"
 #include "game/online_match/OnlineEndPopups.h"
 #include "game/online_match/OnlineGamePlayDoneManager.h"
 #include "game/online_match/OnlineGameplayPauseManager.h"
 #include "game/online_match/OnlineLevelLoader.h"
 #include "game/online_match/OnlinePlayerCorrectCounter.h"
+#include "game/online_match/PopupChat.h"
 #include "game/online_match/PopupDisconnectionOfOtherPlayer.h"
 #include "game/online_match/PopupOnlineSuggestion.h"
+#include "game/online_match/PremiumChat.h"
 #include "game/word_game/HintMechanism.h"
 #include "game/word_game/LevelProgress.h"
 #include "game/word_game/Pan.h"
@@ -20,8 +26,8 @@
 namespace game {
 
 // One statement per row of the scene's binding table, numbered as there and
-// kept in its order; a row joins once its class exists (the chat's rows, 3, 4
-// and 8 to 10, come with the chat).
+// kept in its order. Row 4, the free chat's agreement, is opened before the
+// match, so the main menu has it.
 void OnlineGameplayInstaller::InstallBindings(engine::Container& container) {
     // 1
     container.Bind<OnlineLevelLoader, IOnlineLevelLoader>().FromNewComponentOnRoot().Eager();
@@ -32,12 +38,22 @@ void OnlineGameplayInstaller::InstallBindings(engine::Container& container) {
                                                    r.Resolve<ZubManager>(), r.Resolve<PopupShop>());
         })
         .Eager();
+    // 3
+    container.Bind<PopupChat>().FromComponentInHierarchy();
     // 5
     container.Bind<PopupOnlineDefeat>().FromComponentInHierarchy();
     // 6
     container.Bind<PopupOnlineSuggestion>().FromComponentInHierarchy();
     // 7
     container.Bind<PopupOnlineVictory>().FromComponentInHierarchy();
+    // 8
+    container.Bind<ChatReceiver>().FromNewComponentOnRoot().Eager();
+    // 9
+    container.Bind<ChatEmitManager>().FromNew([](engine::Resolver& r) {
+        return std::make_unique<ChatEmitManager>(r.Resolve<SendChat>(), r.Resolve<BotManager>());
+    });
+    // 10
+    container.Bind<PremiumChat>().FromNewComponentOnRoot();
     // 11
     container.Bind<PopupDisconnectionOfOtherPlayer>().FromComponentInHierarchy();
     // 12

@@ -17,6 +17,7 @@
 #include "game/front_end/PopupKit.h"
 #include "game/online_match/BtnExitOnlineGame.h"
 #include "game/online_match/DisconnectionFromInternet.h"
+#include "game/online_match/OnlineChatLayout.h"
 #include "game/online_match/OnlineEndPopups.h"
 #include "game/online_match/OnlineGameplayInstaller.h"
 #include "game/online_match/OnlineMatchBackKey.h"
@@ -201,6 +202,7 @@ engine::SceneContext& OnlineGameplayScene::Build(engine::Scene& scene) {
     OfflineLevelLayout::BuildCompliment(canvas, kLayout.gridCentre);
     OfflineLevelLayout::BuildInfoBox(canvas, kToastCentre);
     BuildOpponentPanel(canvas);
+    OnlineChatLayout::BuildBubbles(canvas);
     engine::GameObject& rules = scene.CreateObject("MatchRules");
     rules.AddComponent<DisconnectionFromInternet>();
     rules.AddComponent<OnlineMatchBackKey>();
@@ -211,6 +213,7 @@ engine::SceneContext& OnlineGameplayScene::Build(engine::Scene& scene) {
     BuildDisconnectionPopup(popups);
     BuildVictoryPopup(popups);
     BuildDefeatPopup(popups);
+    OnlineChatLayout::BuildPopup(popups);
     WordGameBoard::AddSharedPopups(popups);
     return context;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,11 @@
 #include "game/core/server/IRegisterMatchMakingEvents.h"
 #include "game/core/server/IServerDataOfflineCache.h"
 #include "game/core/server/LeaveMatchAndCloseSocket.h"
+#include "game/core/server/RegisterToChatEvent.h"
 #include "game/core/server/RegisterToOpponentLeaveExternalService.h"
 #include "game/core/server/RegisterToProgressEvent.h"
+#include "game/core/server/ReportChatAbuse.h"
+#include "game/core/server/SendChat.h"
 #include "game/core/server/SendProgress.h"
 #include "game/core/server/ShouldForceUpdate.h"
 #include "game/core/server/StartMatchmaking.h"
@@ -21,7 +25,7 @@ namespace game::testing {
 
 // The game server as the match's components see it: it records what they ask
 // and lets a test play the other side (the opponent's counts, the opponent
-// leaving, a match found, a matchmaking failure).
+// leaving, a chat line, a match found, a matchmaking failure).
 struct FakeMatchServer {
     std::vector<int> sent;
     int leaves = 0;
@@ -30,8 +34,13 @@ struct FakeMatchServer {
     int uploads = 0;
     ShouldForceUpdate::Result update;
     bool updateCheckFails = false;
+    std::vector<std::string> chats;    // as sent, kind prefix included
+    std::vector<std::string> reports;  // the lines reported
+    // No opponent announced: a report fails, as the client's does.
+    bool noOpponent = false;
 
     std::function<void(int)> progressListener;
+    std::function<void(std::string)> chatListener;
     std::vector<std::function<void()>> leaveListeners;
     IRegisterMatchMakingEvents::OnSucceed onSucceed;
     std::function<void()> onFailed;
@@ -39,6 +48,10 @@ struct FakeMatchServer {
     void OpponentSends(int progress) {
         if (progressListener)
             progressListener(progress);
+    }
+    void OpponentChats(std::string received) {
+        if (chatListener)
+            chatListener(std::move(received));
     }
     void OpponentLeaves() {
         for (const auto& listener : std::vector(leaveListeners))
@@ -68,6 +81,27 @@ struct Progress final : SendProgress, RegisterToProgressEvent {
     }
     void Invoke(std::function<void(int)> listener) override {
         server.progressListener = std::move(listener);
+    }
+};
+struct Chat final : SendChat, RegisterToChatEvent {
+    FakeMatchServer& server;
+    explicit Chat(FakeMatchServer& s) : server(s) {}
+    engine::Task<> Invoke(std::string line) override {
+        server.chats.push_back(std::move(line));
+        co_return;
+    }
+    void Invoke(std::function<void(std::string)> listener) override {
+        server.chatListener = std::move(listener);
+    }
+};
+struct Report final : ReportChatAbuse {
+    FakeMatchServer& server;
+    explicit Report(FakeMatchServer& s) : server(s) {}
+    engine::Task<> Invoke(std::string message) override {
+        if (server.noOpponent)
+            throw std::runtime_error("no opponent was announced, so there is nobody to report");
+        server.reports.push_back(std::move(message));
+        co_return;
     }
 };
 struct Leave final : LeaveMatchAndCloseSocket, RegisterToOpponentLeaveExternalService {
@@ -134,6 +168,9 @@ inline void FakeMatchServer::Bind(engine::Container& c) {
     };
     c.Bind<fake::Progress, SendProgress, RegisterToProgressEvent>().FromNew(
         made(std::type_identity<fake::Progress>{}));
+    c.Bind<fake::Chat, SendChat, RegisterToChatEvent>().FromNew(
+        made(std::type_identity<fake::Chat>{}));
+    c.Bind<fake::Report, ReportChatAbuse>().FromNew(made(std::type_identity<fake::Report>{}));
     c.Bind<fake::Leave, LeaveMatchAndCloseSocket, RegisterToOpponentLeaveExternalService>().FromNew(
         made(std::type_identity<fake::Leave>{}));
     c.Bind<fake::Score, SubmitScoreToLeaderboard>().FromNew(

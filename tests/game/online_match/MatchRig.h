@@ -62,6 +62,7 @@
 #include "game/online_match/PopupOnlineSuggestion.h"
 #include "game/persistence/ArenaRepository.h"
 #include "game/persistence/BotRepository.h"
+#include "game/persistence/ChatRepository.h"
 #include "game/persistence/DatabaseBindings.h"
 #include "game/persistence/IAvatarCatalog.h"
 #include "game/persistence/OfflineWordGameRepository.h"
@@ -133,10 +134,16 @@ public:
         runtime.ExtendScene("MainMenu", &OnlineMatchMenu::AddTo);
         runtime.Boot("Start");
         const bool ready = test.RunUntil([this] {
+            const auto& chats = Project().Resolve<ChatRepository>();
             return Levels().LevelCount() > 0 && Project().Resolve<ZubManager>().IsLoaded() &&
-                   Project().Resolve<QuorelContext>().IsDbInitialized();
+                   Project().Resolve<QuorelContext>().IsDbInitialized() &&
+                   chats.IsLoaded(ECollectionNames::ChatDialogueRoutine) &&
+                   chats.IsLoaded(ECollectionNames::ChatDialogueArgument) &&
+                   chats.IsLoaded(ECollectionNames::ChatDialogueLooti) &&
+                   chats.IsLoaded(ECollectionNames::ChatDialogueLiterary);
         });
-        EXPECT_TRUE(ready) << "the database, the word levels and the wallet did not load";
+        EXPECT_TRUE(ready)
+            << "the database, the word levels, the wallet and the chat lines did not load";
     }
 
     // ---- Several phones in one process: each steps as the current game runtime ----
@@ -193,6 +200,7 @@ private:
             c.Bind<MainThreadDispatcher>().FromNewComponentOnRoot().Eager();
             c.Bind<BotManager>().FromNewComponentOnRoot().Eager();
             c.Bind<OnlineGameRepository>().FromNew();
+            c.Bind<ChatRepository>().FromNewComponentOnRoot().Eager();
             c.Bind<ArenaRepository>().FromNew([](engine::Resolver& r) {
                 return std::make_unique<ArenaRepository>(r.Resolve<engine::PlayerPrefs>());
             });
