@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameMode.h"
 #include "game/core/Progression.h"
 #include "game/core/SelectedArenaIndex.h"
 #include "game/economy/GemManager.h"
@@ -16,10 +17,16 @@
 #include "game/meta/PluvoBox.h"
 #include "game/meta/PluvoBoxWidgets.h"
 #include "game/meta/PopupArena.h"
+#include "game/online_match/BotManager.h"
+#include "game/online_match/OnlineEndPopups.h"
+#include "game/online_match/OnlineGameplayScene.h"
+#include "game/online_match/OnlineLevelLoader.h"
 #include "game/online_match/PopupArenaDetail.h"
 #include "game/online_match/PopupChatAbuseAgreement.h"
 #include "game/persistence/ArenaRepository.h"
+#include "game/persistence/OnlineGameRepository.h"
 #include "game/persistence/ProgressionManager.h"
+#include "game/word_game/WordRegion.h"
 #include "tests/game/meta/MenuRig.h"
 #include "tests/game/meta/MetaRig.h"
 #include "tests/support/TempFolder.h"
@@ -66,6 +73,48 @@ public:
     bool Closes(const BasePopup& popup) {
         return test.RunUntil([&popup] { return !popup.IsOpened; }, 200);
     }
+
+    // A match of the arena against a bot, as the search hands it over.
+    void PlayBotMatch(int arena) {
+        auto& opponent = Resolve<OnlineGameRepository>();
+        opponent.DisplayName = "نیلوفر";
+        opponent.Avatar = "Female_Modern_2";
+        opponent.LevelNumber = 1;
+        SelectedArenaIndex::Ins().Index = arena;
+        Resolve<BotManager>().IsPlayWithBot = true;
+        GameMode::Ins().Mode = EGameModes::Online;
+        Load(std::string(OnlineGameplayScene::kName), 10);
+        ASSERT_EQ(ActiveScene(), OnlineGameplayScene::kName);
+    }
+    // Every answer found, one after another: the victory, then back to the menu.
+    void WinTheMatch() {
+        ASSERT_NE(WordRegion::Ins(), nullptr);
+        auto* loader = Find<OnlineLevelLoader>();
+        ASSERT_NE(loader, nullptr);
+        for (const std::u32string& answer : loader->GetGameLevelStructure().answers) {
+            WordRegion::Ins()->CheckAnswer(answer);
+            test.Advance(0.5);
+        }
+        ASSERT_TRUE(test.RunUntil(
+            [this] {
+                auto* victory = Find<PopupOnlineVictory>();
+                return victory != nullptr && victory->GetGameObject().ActiveSelf();
+            },
+            300));
+        test.Advance(1);
+        test.PressBack();
+        ASSERT_TRUE(Reaches("MainMenu"));
+        test.Advance(1);
+    }
+    // Left by the back key, after its question.
+    void LeaveTheMatch() {
+        auto& confirm = Resolve<PopupConfirm>();
+        test.PressBack();
+        ASSERT_TRUE(Opens(confirm));
+        confirm.Answer(true);
+        ASSERT_TRUE(Reaches("MainMenu"));
+        test.Advance(1);
+    }
 };
 
 void Screenshot(ArenaMenu& menu, const char* name) {
@@ -109,11 +158,12 @@ TEST(ArenasTest, TheListShowsEachArenaWithItsFeeOrHowFarItsRunHasGone) {
 }
 
 // Each step is taken on one run of the game and checked on the next, on the
-// same data folder.
+// same data folder: the purchase, the run's matches (in the match scene
+// against a bot: one won, two left by the back key), the claim.
 TEST(ArenasTest, BuyingARunPlayingItAndClaimingItEachSurviveARestart) {
     engine::testing::TempFolder kept;
     const std::filesystem::path phone = kept.path() / "phone";
-    const int price = 2;  // the second arena's
+    const int price = 1;  // the first arena's
     int gems = 0;
     {
         ArenaMenu menu;
@@ -122,19 +172,19 @@ TEST(ArenasTest, BuyingARunPlayingItAndClaimingItEachSurviveARestart) {
         // Short of gems: the exchange opens, nothing is asked or bought.
         menu.Resolve<GemManager>().Set(price - 1);
         menu.OpenList();
-        menu.Enter(2);
+        menu.Enter(1);
         EXPECT_TRUE(menu.Opens(menu.Popup<PopupKeyExchange>()));
         EXPECT_FALSE(confirm.IsOpened);
-        EXPECT_FALSE(menu.Arenas().GetProgression(2)->IsActive);
+        EXPECT_FALSE(menu.Arenas().GetProgression(1)->IsActive);
         menu.Close(menu.Popup<PopupKeyExchange>());
 
         menu.Resolve<GemManager>().Set(8);
-        menu.Enter(2);
+        menu.Enter(1);
         ASSERT_TRUE(menu.Opens(confirm));
-        EXPECT_NE(confirm.Message().find("\nورودی: 2 الماس"), std::string::npos);
+        EXPECT_NE(confirm.Message().find("\nورودی: 1 الماس"), std::string::npos);
         confirm.Answer(true);
         ASSERT_TRUE(menu.Opens(menu.Detail()));
-        EXPECT_EQ(SelectedArenaIndex::Ins().Index, 2);
+        EXPECT_EQ(SelectedArenaIndex::Ins().Index, 1);
         EXPECT_FALSE(menu.List().IsOpened);
         gems = menu.Gems();
         EXPECT_EQ(gems, 8 - price);
@@ -144,31 +194,32 @@ TEST(ArenasTest, BuyingARunPlayingItAndClaimingItEachSurviveARestart) {
         ArenaMenu menu(phone);
         ASSERT_TRUE(menu.Ready());
         EXPECT_EQ(menu.Gems(), gems);
-        EXPECT_TRUE(menu.Arenas().GetProgression(2)->IsActive);
-        // The matches of the run, as the online match records them: 5 won, 2 lost.
-        for (int i = 0; i < 5; ++i)
-            menu.Arenas().IncrementWinning(2);
-        for (int i = 0; i < 2; ++i)
-            menu.Arenas().IncrementLosing(2);
+        EXPECT_TRUE(menu.Arenas().GetProgression(1)->IsActive);
+        menu.PlayBotMatch(1);
+        menu.WinTheMatch();
+        menu.PlayBotMatch(1);
+        menu.LeaveTheMatch();
+        EXPECT_EQ(menu.Arenas().GetProgression(1), (ArenaProgress{1, 1, 1, true}));
         menu.Keep(phone);
     }
     int zub = 0;
     {
         ArenaMenu menu(phone);
         ASSERT_TRUE(menu.Ready());
-        EXPECT_EQ(menu.Arenas().GetProgression(2), (ArenaProgress{2, 5, 2, true}));
-        menu.OpenList();
-        EXPECT_EQ(menu.Text(std::string(kList) + "Arena2/Rounds"), "7 \\ 7");
-        menu.Enter(2);
+        EXPECT_EQ(menu.Arenas().GetProgression(1), (ArenaProgress{1, 1, 1, true}));
+        menu.PlayBotMatch(1);
+        menu.LeaveTheMatch();
+        // The second loss ends the run; the menu reopens the arena with its claim.
         ASSERT_TRUE(menu.Opens(menu.Detail()));
+        EXPECT_EQ(menu.Arenas().GetProgression(1), (ArenaProgress{1, 1, 2, true}));
         const std::string claim = "OnlineMatchPopups/PopupArenaDetail/Hull/GetPrize";
         ASSERT_TRUE(menu.Shown(claim));
         EXPECT_EQ(menu.Text(claim), "گرفتن جایزه و خروج");
         zub = menu.Zub();
         menu.Tap(claim);
         menu.test.Advance(0.6);
-        // 8 for each win and the checkpoint's 300, both paid as they are granted.
-        EXPECT_EQ(menu.Zub(), zub + 5 * 8 + 300);
+        // 8 for the win, paid as it is granted; one win earns no checkpoint.
+        EXPECT_EQ(menu.Zub(), zub + 8);
         EXPECT_TRUE(menu.Closes(menu.Detail()));
         zub = menu.Zub();
         menu.Keep(phone);
@@ -177,14 +228,15 @@ TEST(ArenasTest, BuyingARunPlayingItAndClaimingItEachSurviveARestart) {
         ArenaMenu menu(phone);
         ASSERT_TRUE(menu.Ready());
         EXPECT_EQ(menu.Zub(), zub);
-        EXPECT_EQ(menu.Arenas().GetProgression(2), (ArenaProgress{2, 0, 0, false}));
-        for (const auto key : {Progression::ARENA_2_DONE, Progression::DAILY_ARENA_2_DONE,
-                               Progression::ARENA_2_WIN, Progression::DAILY_ARENA_2_WIN}) {
+        EXPECT_EQ(menu.Arenas().GetProgression(1), (ArenaProgress{1, 0, 0, false}));
+        for (const auto key : {Progression::ARENA_1_DONE, Progression::DAILY_ARENA_1_DONE,
+                               Progression::ARENA_1_LOSE, Progression::DAILY_ARENA_1_LOSE}) {
             EXPECT_EQ(ProgressionManager::Get(key), 1) << key;
         }
-        EXPECT_EQ(ProgressionManager::Get(Progression::ARENA_2_LOSE), 0);
+        EXPECT_EQ(ProgressionManager::Get(Progression::ARENA_1_WIN), 0);
+        EXPECT_EQ(ProgressionManager::Get(Progression::PLAYING_ONLINE), 3);
         menu.OpenList();
-        EXPECT_EQ(menu.Text(std::string(kList) + "Arena2/Enter"), "خرید و ورود");
+        EXPECT_EQ(menu.Text(std::string(kList) + "Arena1/Enter"), "خرید و ورود");
     }
 }
 
