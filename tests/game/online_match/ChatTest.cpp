@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,27 @@ TEST(ChatTest, ASetLineShowsInTheOwnBubbleAtOnceAndGoesToAPersonWithItsMarker) {
         chat.rig.test.Advance(1);
         EXPECT_FALSE(chat.Popup().IsOpened) << "a chosen line closes the popup";
         EXPECT_FALSE(ChatMatch::Alpha(chat.Opponent()) > 0) << "the bot never answers";
+    }
+}
+
+TEST(ChatTest, ThePopupClosesByItsCrossBesideItsWindowAndByTheBackKeyAndTheMatchGoesOn) {
+    const std::vector<std::function<void(ChatMatch&)>> closings{
+        [](ChatMatch& chat) { chat.Popup().closeButton->OnClick().Invoke(); },
+        [](ChatMatch& chat) {
+            chat.rig.test.Tap({-300, -860});
+        },  // beside the window
+        [](ChatMatch& chat) { chat.rig.test.PressBack(); },
+    };
+    for (std::size_t i = 0; i < closings.size(); ++i) {
+        ChatMatch chat;
+        chat.OpenPopup();
+        ASSERT_TRUE(chat.Popup().IsOpened) << i;
+        closings[i](chat);
+        chat.rig.test.Advance(1);
+        EXPECT_FALSE(chat.Popup().IsOpened) << i;
+        EXPECT_FALSE(chat.rig.Project().Resolve<PopupConfirm>().IsOpened)
+            << "closing the chat never asks to leave the match";
+        EXPECT_TRUE(chat.rig.InMatch()) << i;
     }
 }
 
