@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/Status.h"
+#include "game/economy/AvatarRecords.h"
 #include "game/economy/ZubManager.h"
 #include "game/persistence/ContentJson.h"
 #include "game/persistence/PrefsJson.h"
@@ -16,34 +17,6 @@
 #include "game/persistence/WaitForDatabase.h"
 
 namespace game {
-namespace {
-
-std::vector<AvatarData> ParseCatalogue(const nlohmann::json& json) {
-    std::vector<AvatarData> avatars;
-    for (const nlohmann::json& item : ArrayOf(json)) {
-        AvatarData avatar{Member<std::string>(item, "Sku"), Member<std::int32_t>(item, "Fee")};
-        // A negative fee would pay the player for buying.
-        if (avatar.Sku.empty() || avatar.Fee < 0) {
-            engine::Log::Warning("AvatarRepository: the avatar '" + avatar.Sku + "' with the fee " +
-                                 std::to_string(avatar.Fee) + " is left out of the catalogue");
-            continue;
-        }
-        avatars.push_back(std::move(avatar));
-    }
-    return avatars;
-}
-
-std::vector<std::string> ParseSkus(const nlohmann::json& json) {
-    std::vector<std::string> skus;
-    for (const nlohmann::json& sku : ArrayOf(json)) {
-        if (!sku.is_string())
-            throw std::runtime_error("a bought avatar is not a text");
-        skus.push_back(sku.get<std::string>());
-    }
-    return skus;
-}
-
-}  // namespace
 
 AvatarRepository::AvatarRepository(QuorelContext& quorelContext, engine::PlayerPrefs& prefs,
                                    engine::TaskScheduler& scheduler)
@@ -56,7 +29,7 @@ engine::Task<> AvatarRepository::Initialize() {
     try {
         auto load = LoadContentJson(kAssetKey);
         const nlohmann::json json = co_await std::move(load);
-        avatarList = ParseCatalogue(json);
+        avatarList = ParseAvatarCatalogue(json);
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& e) {
@@ -69,8 +42,9 @@ engine::Task<> AvatarRepository::Initialize() {
     const bool hadLegacyRows = ReadLegacyTable();
 
     std::vector<std::string> stored;
-    LoadPrefsJson(prefs_, boughtPrefKey,
-                  [&stored](const nlohmann::json& json) { stored = ParseSkus(json); });
+    LoadPrefsJson(prefs_, boughtPrefKey, [&stored](const nlohmann::json& json) {
+        stored = TextsOf(json, "bought avatar");
+    });
     for (const std::string& sku : stored)
         AddBought(sku);
     // The key wins over the legacy table, also when it is empty.

@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/WhenAll.h"
 #include "game/core/server/IGetShopExternalService.h"
+#include "game/economy/GoldShopRecords.h"
 #include "game/economy/ItemGoldShop.h"
 #include "game/persistence/ContentJson.h"
 
@@ -42,19 +43,7 @@ void ListGoldShop::Start() {
 engine::Task<> ListGoldShop::LoadDefaultShop() {
     auto load = LoadContentJson(kAssetKey);
     const nlohmann::json json = co_await std::move(load);
-    std::vector<GoldShopDAO> items;
-    for (const nlohmann::json& record : ArrayOf(json)) {
-        GoldShopDAO dao;
-        dao.Sku = Member<std::string>(record, "Sku");
-        dao.Icon = Member<std::string>(record, "Icon");
-        dao.Title = Member<std::string>(record, "Title");
-        dao.ZubEarning = Member<int>(record, "ZubEarning");
-        dao.PriceWithDiscount = Member<int>(record, "PriceWithDiscount");
-        dao.DiscountPercentage = Member<int>(record, "DiscountPercentage");
-        dao.PriceWithoutDiscount = Member<int>(record, "PriceWithoutDiscount");
-        items.push_back(std::move(dao));
-    }
-    defaultItems = std::move(items);
+    defaultItems = ParseGoldShop(json);
 }
 
 engine::Task<> ListGoldShop::LoadDynamicShop() {

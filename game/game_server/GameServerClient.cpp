@@ -1,11 +1,11 @@
 #include "game/game_server/GameServerClient.h"
 
 #include <chrono>
-#include <ctime>
 
 #include "engine/net/NetService.h"
 #include "engine/net/Url.h"
 #include "game/game_server/ApiErrors.h"
+#include "game/game_server/ApiReplies.h"
 #include "game/game_server/Base64.h"
 #include "game/game_server/RealtimeSocket.h"
 #include "game/game_server/ReplyJson.h"
@@ -22,26 +22,6 @@ std::string Bearer(const ApiSession& session) {
 // Texts the game sends are its own, but a bad byte must not stop a call.
 std::string Dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-// An HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT") as Unix seconds.
-std::optional<std::int64_t> ParseHttpDate(const std::string& text) {
-    std::tm parts{};
-    const char* end = ::strptime(text.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &parts);
-    if (end == nullptr || *end != '\0')
-        return std::nullopt;
-    return static_cast<std::int64_t>(::timegm(&parts));
-}
-
-ApiLeaderboardRecord ToRecord(const json& record, std::string_view context) {
-    ApiLeaderboardRecord parsed;
-    parsed.ownerId = reply::String(record, "owner_id", context);
-    parsed.username = reply::OptionalString(record, "username", context).value_or("");
-    parsed.score = reply::OptionalInteger(record, "score", context).value_or(0);
-    parsed.subscore = reply::OptionalInteger(record, "subscore", context).value_or(0);
-    parsed.numScore = reply::Int32(record, "num_score", context);
-    parsed.rank = reply::OptionalInteger(record, "rank", context).value_or(0);
-    return parsed;
 }
 
 }  // namespace
@@ -67,21 +47,8 @@ engine::Task<GameServerClient::Reply> GameServerClient::Call(std::string method,
     }
     auto fetch = net_.Fetch(scheduler_, std::move(request));
     const engine::net::HttpResponse response = co_await std::move(fetch);
-    if (response.status != 200) {
-        // The server's errors are {"code":n,"message":"..."}; anything else keeps the status.
-        const json error = json::parse(response.body, nullptr, false);
-        std::string message = "HTTP " + std::to_string(response.status);
-        int code = 0;
-        if (error.is_object()) {
-            if (const auto found = error.find("message");
-                found != error.end() && found->is_string())
-                message = found->get<std::string>();
-            if (const auto found = error.find("code");
-                found != error.end() && found->is_number_integer())
-                code = found->get<int>();
-        }
-        throw ApiError(response.status, code, message);
-    }
+    if (response.status != 200)
+        throw ApiReplies::Error(response.status, response.body);
     Reply reply;
     reply.body =
         response.body.empty() ? json::object() : reply::ParseObject(response.body, context);
@@ -95,13 +62,9 @@ engine::Task<ApiSession> GameServerClient::AuthenticateDevice(std::string device
                      "Basic " + Base64Encode(settings_.ServerKey + ":"), std::move(body),
                      "the device login's reply");
     const Reply reply = co_await std::move(call);
-    constexpr std::string_view kContext = "the device login's reply";
-    ApiSession session = ApiSession::FromToken(
-        reply::String(reply.body, "token", kContext),
-        reply::OptionalString(reply.body, "refresh_token", kContext).value_or(""),
-        reply::Boolean(reply.body, "created", false, kContext));
+    ApiSession session = ApiReplies::Login(reply.body);
     // The server's clock decides how long the token lasts; the phone's may be off.
-    const auto serverNow = ParseHttpDate(reply.date);
+    const auto serverNow = ApiReplies::HttpDate(reply.date);
     const auto now = serverNow ? *serverNow
                                : std::chrono::duration_cast<std::chrono::seconds>(
                                      std::chrono::system_clock::now().time_since_epoch())
@@ -122,25 +85,15 @@ engine::Task<> GameServerClient::UpdateAccount(ApiSession session, std::string u
 
 engine::Task<std::vector<ApiUser>> GameServerClient::GetUsers(ApiSession session,
                                                               std::vector<std::string> ids) {
-    std::vector<ApiUser> users;
     if (ids.empty())
-        co_return users;
+        co_return std::vector<ApiUser>{};
     std::string path = "/v2/user";
     for (std::size_t i = 0; i < ids.size(); ++i)
         path += (i == 0 ? "?ids=" : "&ids=") + engine::net::EncodeQueryValue(ids[i]);
     constexpr std::string_view kContext = "the users' reply";
     auto call = Call("GET", std::move(path), Bearer(session), std::nullopt, std::string(kContext));
     const Reply reply = co_await std::move(call);
-    for (const json& user :
-         reply::OptionalArray(reply.body, "users", kContext).value_or(json::array())) {
-        ApiUser parsed;
-        parsed.id = reply::String(user, "id", kContext);
-        parsed.username = reply::OptionalString(user, "username", kContext).value_or("");
-        parsed.displayName = reply::OptionalString(user, "display_name", kContext).value_or("");
-        parsed.avatarUrl = reply::OptionalString(user, "avatar_url", kContext).value_or("");
-        users.push_back(std::move(parsed));
-    }
-    co_return users;
+    co_return ApiReplies::Users(reply.body);
 }
 
 engine::Task<std::vector<ApiStorageObject>> GameServerClient::ReadStorageObjects(
@@ -157,18 +110,7 @@ engine::Task<std::vector<ApiStorageObject>> GameServerClient::ReadStorageObjects
     auto call =
         Call("POST", "/v2/storage", Bearer(session), std::move(body), std::string(kContext));
     const Reply reply = co_await std::move(call);
-    std::vector<ApiStorageObject> objects;
-    for (const json& object :
-         reply::OptionalArray(reply.body, "objects", kContext).value_or(json::array())) {
-        ApiStorageObject parsed;
-        parsed.collection = reply::String(object, "collection", kContext);
-        parsed.key = reply::String(object, "key", kContext);
-        parsed.userId = reply::OptionalString(object, "user_id", kContext).value_or("");
-        parsed.value = reply::String(object, "value", kContext);
-        parsed.version = reply::OptionalString(object, "version", kContext).value_or("");
-        objects.push_back(std::move(parsed));
-    }
-    co_return objects;
+    co_return ApiReplies::StorageObjects(reply.body);
 }
 
 engine::Task<std::vector<ApiStorageAck>> GameServerClient::WriteStorageObjects(
@@ -185,17 +127,7 @@ engine::Task<std::vector<ApiStorageAck>> GameServerClient::WriteStorageObjects(
     constexpr std::string_view kContext = "the storage write's reply";
     auto call = Call("PUT", "/v2/storage", Bearer(session), std::move(body), std::string(kContext));
     const Reply reply = co_await std::move(call);
-    std::vector<ApiStorageAck> acks;
-    for (const json& ack :
-         reply::OptionalArray(reply.body, "acks", kContext).value_or(json::array())) {
-        ApiStorageAck parsed;
-        parsed.collection = reply::String(ack, "collection", kContext);
-        parsed.key = reply::String(ack, "key", kContext);
-        parsed.version = reply::OptionalString(ack, "version", kContext).value_or("");
-        parsed.userId = reply::OptionalString(ack, "user_id", kContext).value_or("");
-        acks.push_back(std::move(parsed));
-    }
-    co_return acks;
+    co_return ApiReplies::StorageAcks(reply.body);
 }
 
 engine::Task<ApiLeaderboardRecord> GameServerClient::WriteLeaderboardRecord(
@@ -208,7 +140,7 @@ engine::Task<ApiLeaderboardRecord> GameServerClient::WriteLeaderboardRecord(
     auto call = Call("POST", "/v2/leaderboard/" + engine::net::EncodeQueryValue(leaderboardId),
                      Bearer(session), std::move(body), std::string(kContext));
     const Reply reply = co_await std::move(call);
-    co_return ToRecord(reply.body, kContext);
+    co_return ApiReplies::LeaderboardRecord(reply.body, kContext);
 }
 
 engine::Task<std::vector<ApiLeaderboardRecord>> GameServerClient::ListLeaderboardRecords(
@@ -219,11 +151,7 @@ engine::Task<std::vector<ApiLeaderboardRecord>> GameServerClient::ListLeaderboar
                          "?limit=" + std::to_string(limit),
                      Bearer(session), std::nullopt, std::string(kContext));
     const Reply reply = co_await std::move(call);
-    std::vector<ApiLeaderboardRecord> records;
-    for (const json& record :
-         reply::OptionalArray(reply.body, "records", kContext).value_or(json::array()))
-        records.push_back(ToRecord(record, kContext));
-    co_return records;
+    co_return ApiReplies::LeaderboardRecords(reply.body);
 }
 
 engine::Task<std::string> GameServerClient::Rpc(ApiSession session, std::string id,
@@ -234,7 +162,7 @@ engine::Task<std::string> GameServerClient::Rpc(ApiSession session, std::string 
     auto call = Call("POST", "/v2/rpc/" + engine::net::EncodeQueryValue(id), Bearer(session),
                      std::move(body), context);
     const Reply reply = co_await std::move(call);
-    co_return reply::OptionalString(reply.body, "payload", context).value_or("");
+    co_return ApiReplies::RpcPayload(reply.body, context);
 }
 
 std::unique_ptr<IRealtimeSocket> GameServerClient::NewSocket() {

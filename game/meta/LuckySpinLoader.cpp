@@ -18,6 +18,7 @@
 #include "game/economy/PrizeQueue.h"
 #include "game/meta/LuckySpinButtonRotator.h"
 #include "game/meta/LuckySpinChances.h"
+#include "game/meta/LuckySpinPrizes.h"
 #include "game/meta/LuckyWheelGeometry.h"
 #include "game/meta/PopupLuckyExtraChance.h"
 #include "game/meta/PopupLuckySpin.h"
@@ -25,35 +26,6 @@
 #include "game/persistence/StepJournal.h"
 
 namespace game {
-
-namespace {
-
-// The list as the asset holds it: an array of objects whose "Value" is a whole amount
-// of 0 or more that an int holds; nothing, with a log line, for anything else.
-std::optional<std::vector<PrizeModel>> ParsePrizes(const std::string& key,
-                                                   const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    const auto refuse = [&key](const char* why) {
-        engine::Log::Error("LuckySpinLoader: the prize list '" + key + "' " + why +
-                           "; the wheel stays empty");
-        return std::nullopt;
-    };
-    if (!json.is_array())
-        return refuse("is not a JSON array");
-    std::vector<PrizeModel> prizes;
-    for (const nlohmann::json& entry : json) {
-        if (!entry.is_object() || !entry.contains("Value") || !entry["Value"].is_number_integer())
-            return refuse("has a prize without a whole Value");
-        const long long value = entry["Value"].get<long long>();
-        if (value < 0 || value > std::numeric_limits<int>::max())
-            return refuse("has a prize out of range");
-        const bool typed = entry.contains("Type") && entry["Type"].is_string();
-        prizes.push_back({typed ? entry["Type"].get<std::string>() : "", static_cast<int>(value)});
-    }
-    return prizes;
-}
-
-}  // namespace
 
 void LuckySpinLoader::Inject(engine::Resolver& resolver) {
     popupLuckySpin = &resolver.Resolve<PopupLuckySpin>();
@@ -76,7 +48,7 @@ engine::Task<> LuckySpinLoader::ReplacePrizes(std::string key) {
     const std::shared_ptr<const engine::TextAsset> asset = co_await std::move(load);
     if (build != builds_)
         co_return;
-    std::optional<std::vector<PrizeModel>> prizes = ParsePrizes(key, asset->text);
+    std::optional<std::vector<PrizeModel>> prizes = ParseLuckySpinPrizes(key, asset->text);
     if (!prizes)
         co_return;
     _prizes = std::move(*prizes);

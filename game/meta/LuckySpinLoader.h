@@ -10,6 +10,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
+#include "game/meta/LuckySpinPrizes.h"
 
 namespace engine {
 class Image;
@@ -23,12 +24,6 @@ class PopupLuckyExtraChance;
 class PopupLuckySpin;
 class PrizeQueue;
 class StepJournal;
-
-// One entry of a prize list; every prize is main currency, so Type is not read.
-struct PrizeModel {
-    std::string Type;
-    int Value = 0;
-};
 
 // One sector's gift on the built wheel.
 struct ItemPrize {

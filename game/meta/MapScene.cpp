@@ -1,9 +1,8 @@
 #include "game/meta/MapScene.h"
 
+#include <exception>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <stdexcept>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "engine/di/SceneContext.h"
 #include "engine/input/Camera2D.h"
 #include "engine/input/Collider2D.h"
-#include "engine/platform/JsonNumbers.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/runtime/GameObject.h"
@@ -35,6 +33,7 @@
 #include "game/meta/MapArithmetic.h"
 #include "game/meta/MapEdgeDetector.h"
 #include "game/meta/MapInstaller.h"
+#include "game/meta/MapTileLayout.h"
 #include "game/meta/TileController.h"
 #include "game/meta/TileManager.h"
 #include "game/meta/TreeController.h"
@@ -74,45 +73,22 @@ constexpr Vec2 kCoinCentre{-470, 880};
 constexpr Vec2 kCoinTextCentre{-340, 880};
 constexpr Vec2 kTitleCentre{330, 880};
 
-struct TileArt {
-    std::vector<Vec2> levels;  // art pixels, origin top left, y down
-    std::vector<Vec2> trees;
-};
-
 // Art pixels to the tile's local world units (origin at its centre, y up).
 Vec2 ToWorld(Vec2 pixel) {
     return {(pixel.x - kArtWidth / 2) / kPpu, (kArtHeight / 2 - pixel.y) / kPpu};
 }
 
-std::vector<Vec2> Points(const nlohmann::json& array) {
-    std::vector<Vec2> points;
-    for (const nlohmann::json& point : array) {
-        const std::optional<float> x = engine::FloatIn(point.at(0));
-        const std::optional<float> y = engine::FloatIn(point.at(1));
-        if (!x || !y)
-            throw std::runtime_error("a point is not two numbers within range");
-        points.push_back({*x, *y});
-    }
-    return points;
-}
-
 // The art's layout of each tile template, by key; empty when it cannot be read.
-std::vector<std::pair<std::string, TileArt>> ReadLayout(const std::filesystem::path& file) {
-    std::vector<std::pair<std::string, TileArt>> tiles;
+std::vector<std::pair<std::string, MapTileArt>> ReadLayout(const std::filesystem::path& file) {
     try {
         std::ifstream in(file);
-        const nlohmann::json json = nlohmann::json::parse(in);
-        for (const nlohmann::json& tile : json.at("tiles")) {
-            TileArt art{Points(tile.at("levels")), Points(tile.at("trees"))};
-            if (art.levels.size() != static_cast<std::size_t>(MapArithmetic::kLevelsPerTile))
-                throw std::runtime_error("a tile needs exactly ten levels");
-            tiles.emplace_back(tile.at("key").get<std::string>(), std::move(art));
-        }
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        return ParseMapTileLayout(text);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("MapScene: the tile layout cannot be read: ") + e.what());
-        tiles.clear();
+        return {};
     }
-    return tiles;
 }
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, const engine::Sprite& sprite,
@@ -137,7 +113,7 @@ engine::GameObject& AddTrigger(engine::GameObject& tile, const char* name, float
 }
 
 engine::GameObject& BuildTile(engine::GameObject& parent, const std::string& key,
-                              const TileArt& art) {
+                              const MapTileArt& art) {
     engine::Runtime& runtime = parent.GetRuntime();
     const std::vector<std::string> map{std::string(AddressableLables::MAP)};
     engine::GameObject& tile = parent.CreateChild(key);

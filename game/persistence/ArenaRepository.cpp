@@ -12,36 +12,13 @@
 #include "game/persistence/PrefsJson.h"
 
 namespace game {
-namespace {
-
-std::vector<ArenaData> ParseArenas(const nlohmann::json& json) {
-    std::vector<ArenaData> arenas;
-    for (const nlohmann::json& item : ArrayOf(json)) {
-        arenas.push_back({Member<int>(item, "Index"), Member<std::string>(item, "Title"),
-                          Member<int>(item, "Price"), Member<int>(item, "TotalRound"),
-                          Member<int>(item, "CheckPoint"), Member<int>(item, "CheckPointPrize"),
-                          Member<int>(item, "MaxLoseRound"), Member<int>(item, "RoyalPrize")});
-    }
-    return arenas;
-}
-
-std::vector<ArenaProgress> ParseProgress(const nlohmann::json& json) {
-    std::vector<ArenaProgress> entries;
-    for (const nlohmann::json& item : ArrayOf(json)) {
-        entries.push_back({Member<int>(item, "Index"), Member<int>(item, "WinRate"),
-                           Member<int>(item, "LoseRate"), Member<bool>(item, "IsActive")});
-    }
-    return entries;
-}
-
-}  // namespace
-
 ArenaRepository::ArenaRepository(engine::PlayerPrefs& prefs)
     : prefs_(prefs), initialization_(Initialize()) {}
 
 engine::Task<> ArenaRepository::Initialize() {
-    const PrefsJsonState state = LoadPrefsJson(
-        prefs_, prefKey, [this](const nlohmann::json& json) { progression = ParseProgress(json); });
+    const PrefsJsonState state = LoadPrefsJson(prefs_, prefKey, [this](const nlohmann::json& json) {
+        progression = ParseArenaProgress(json);
+    });
     const std::size_t stored = progression.size();
     AddMissingArenas();
     if (state != PrefsJsonState::Usable || progression.size() != stored)
@@ -140,19 +117,8 @@ void ArenaRepository::SetProgression(std::optional<std::vector<ArenaProgress>> d
     Save();
 }
 
-std::string ArenaRepository::Json(const std::vector<ArenaProgress>& runs) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::array();
-    for (const ArenaProgress& entry : runs) {
-        json.push_back({{"Index", entry.Index},
-                        {"WinRate", entry.WinRate},
-                        {"LoseRate", entry.LoseRate},
-                        {"IsActive", entry.IsActive}});
-    }
-    return json.dump();
-}
-
 void ArenaRepository::Save() {
-    prefs_.SetString(prefKey, Json(progression));
+    prefs_.SetString(prefKey, SerializeArenaProgress(progression));
 }
 
 void ArenaRepository::InStep(DurableStep& step, int index, std::string_view action,
@@ -164,7 +130,7 @@ void ArenaRepository::InStep(DurableStep& step, int index, std::string_view acti
         if (entry.Index == index)
             change(entry);
     }
-    step.SetString(prefKey, Json(changed));
+    step.SetString(prefKey, SerializeArenaProgress(changed));
     step.OnDone([this, changed] { progression = changed; });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "game/persistence/ArenaRecords.h"
 
 namespace engine {
 class PlayerPrefs;
@@ -14,28 +15,6 @@ class PlayerPrefs;
 namespace game {
 
 class DurableStep;
-
-// One arena of online play, as the content asset "arena" defines it.
-struct ArenaData {
-    int Index = 0;  // 1 to 3; the third is the free-text chat arena without bots
-    std::string Title;
-    int Price = 0;  // gems to enter a run
-    int TotalRound = 0;
-    int CheckPoint = 0;
-    int CheckPointPrize = 0;
-    int MaxLoseRound = 0;
-    int RoyalPrize = 0;
-    bool operator==(const ArenaData&) const = default;
-};
-
-// The player's current run in one arena. WinRate and LoseRate are counts.
-struct ArenaProgress {
-    int Index = 0;
-    int WinRate = 0;
-    int LoseRate = 0;
-    bool IsActive = false;  // a run has been paid for and is under way
-    bool operator==(const ArenaProgress&) const = default;
-};
 
 // The arenas' definitions and the player's run in each, kept as JSON under the
 // player-prefs key "arena-progression" and saved on every change. The runs are read
@@ -80,7 +59,6 @@ private:
     ArenaProgress* Find(int index, std::string_view action);
     void InStep(DurableStep& step, int index, std::string_view action,
                 void (*change)(ArenaProgress&));
-    static std::string Json(const std::vector<ArenaProgress>& runs);
     void AddMissingArenas();
 
     engine::PlayerPrefs& prefs_;

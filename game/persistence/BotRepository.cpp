@@ -17,12 +17,7 @@ BotRepository::BotRepository(const IAvatarCatalog& avatarRepository, engine::Ran
 engine::Task<> BotRepository::ChooseRandom() {
     auto load = LoadContentJson(kNamesKey);
     const nlohmann::json json = co_await std::move(load);
-    std::vector<std::string> names;
-    for (const nlohmann::json& name : ArrayOf(json)) {
-        if (!name.is_string())
-            throw std::runtime_error("BotRepository: a bot name is not a text");
-        names.push_back(name.get<std::string>());
-    }
+    const std::vector<std::string> names = TextsOf(json, "bot name");
     const auto& avatars = avatarRepository.AvatarList();
     if (names.empty())
         throw std::runtime_error("BotRepository: there are no bot names");

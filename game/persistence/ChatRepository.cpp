@@ -40,11 +40,7 @@ engine::Task<> ChatRepository::Load(ECollectionNames collection) {
     try {
         auto load = LoadContentJson(key);
         const nlohmann::json json = co_await std::move(load);
-        for (const nlohmann::json& line : ArrayOf(json)) {
-            if (!line.is_string())
-                throw std::runtime_error("a line is not a text");
-            lines.push_back(line.get<std::string>());
-        }
+        lines = TextsOf(json, "line");
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& e) {

@@ -21,4 +21,14 @@ const nlohmann::json& ArrayOf(const nlohmann::json& json) {
     return json;
 }
 
+std::vector<std::string> TextsOf(const nlohmann::json& json, std::string_view what) {
+    std::vector<std::string> texts;
+    for (const nlohmann::json& entry : ArrayOf(json)) {
+        if (!entry.is_string())
+            throw std::runtime_error("a " + std::string(what) + " is not a text");
+        texts.push_back(entry.get<std::string>());
+    }
+    return texts;
+}
+
 }  // namespace game

@@ -4,7 +4,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/platform/JsonNumbers.h"
 #include "engine/tasks/Task.h"
@@ -39,5 +41,9 @@ T Member(const nlohmann::json& record, const char* name) {
 
 // Throws unless the JSON is an array.
 const nlohmann::json& ArrayOf(const nlohmann::json& json);
+
+// An array of texts (chat lines, names); throws naming what, "a line is not a text",
+// for any other entry.
+std::vector<std::string> TextsOf(const nlohmann::json& json, std::string_view what);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "game/persistence/ContentJson.h"
 #include "game/persistence/DurableStep.h"
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/WaitForDatabase.h"
@@ -34,7 +35,7 @@ engine::Task<> ExtraWordRepository::Load() {
     file_ = std::make_unique<ProgressFile>(path);
     std::vector<std::string> loaded;
     const ProgressFileState state = file_->Load(
-        [&loaded](const nlohmann::json& json) { loaded = json.get<std::vector<std::string>>(); });
+        [&loaded](const nlohmann::json& json) { loaded = TextsOf(json, "found word"); });
     if (state == ProgressFileState::Missing) {
         auto database = WaitForDatabase(*scheduler_, *quorelContext, kDatabasePollSeconds);
         co_await std::move(database);

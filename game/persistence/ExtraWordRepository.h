@@ -49,6 +49,8 @@ public:
         if (file_)
             file_->Flush();
     }
+    // The text of the file for these words.
+    static std::string Serialize(const std::vector<std::string>& words);
 
 protected:
     void Inject(engine::Resolver& resolver) override;
@@ -57,7 +59,6 @@ protected:
 
 private:
     engine::Task<> Load();
-    static std::string Serialize(const std::vector<std::string>& words);
 
     std::vector<std::string> foundExtraWord;
     std::filesystem::path path;

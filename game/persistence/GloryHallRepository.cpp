@@ -18,29 +18,6 @@
 #include "game/persistence/WaitForDatabase.h"
 
 namespace game::FileRepository {
-namespace {
-
-std::vector<GloryHallItemModel> ParseItems(const nlohmann::json& json) {
-    std::vector<GloryHallItemModel> items;
-    for (const nlohmann::json& item : ArrayOf(json)) {
-        items.push_back({Member<std::string>(item, "Key"), Member<std::string>(item, "Title"),
-                         Member<std::string>(item, "Description"), Member<int>(item, "Target"),
-                         Member<int>(item, "Gift")});
-    }
-    return items;
-}
-
-std::vector<GloryHallProgress> ParseProgress(const nlohmann::json& json) {
-    std::vector<GloryHallProgress> entries;
-    for (const nlohmann::json& item : ArrayOf(json)) {
-        entries.push_back({Member<std::string>(item, "Key"), Member<int>(item, "Target"),
-                           Member<std::string>(item, "Status")});
-    }
-    return entries;
-}
-
-}  // namespace
-
 void GloryHallRepository::Inject(engine::Resolver& resolver) {
     paths_ = &resolver.Resolve<engine::Paths>();
     scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
@@ -61,14 +38,14 @@ engine::Task<> GloryHallRepository::Initialize() {
     try {
         auto load = LoadContentJson(kAssetKey);
         const nlohmann::json json = co_await std::move(load);
-        daos = ParseItems(json);
+        daos = ParseGloryHallItems(json);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("GloryHallRepository: the titles cannot be loaded: ") +
                            e.what());
     }
 
-    const ProgressFileState state =
-        file_->Load([this](const nlohmann::json& json) { progresssion = ParseProgress(json); });
+    const ProgressFileState state = file_->Load(
+        [this](const nlohmann::json& json) { progresssion = ParseGloryHallProgress(json); });
     bool changed = true;
     switch (state) {
         case ProgressFileState::Usable:
@@ -184,7 +161,7 @@ void GloryHallRepository::SetStatus(DurableStep& step, std::string key, int targ
     }
     std::vector<GloryHallProgress> changed = progresssion;
     SetIn(changed, key, target, newStatus);
-    step.WriteFile(*file_, Serialize(changed));
+    step.WriteFile(*file_, SerializeGloryHallProgress(changed));
     step.OnDone([self, changed = std::move(changed)]() mutable {
         if (GloryHallRepository* repository = self.Get())
             repository->progresssion = std::move(changed);
@@ -227,17 +204,10 @@ void GloryHallRepository::SetProgression(std::optional<std::vector<GloryHallDto>
     });
 }
 
-std::string GloryHallRepository::Serialize(const std::vector<GloryHallProgress>& entries) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::array();
-    for (const GloryHallProgress& entry : entries)
-        json.push_back({{"Key", entry.Key}, {"Target", entry.Target}, {"Status", entry.Status}});
-    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
 void GloryHallRepository::Save() {
     if (!loaded_)
         return;
-    file_->Save(Serialize(progresssion));
+    file_->Save(SerializeGloryHallProgress(progresssion));
 }
 
 }  // namespace game::FileRepository

@@ -12,6 +12,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/tasks/Task.h"
 #include "game/core/server/GloryHallDto.h"
+#include "game/persistence/GloryHallRecords.h"
 #include "game/persistence/ProgressFile.h"
 
 namespace engine {
@@ -27,25 +28,6 @@ class QuorelContext;
 }  // namespace game
 
 namespace game::FileRepository {
-
-// An honour title, earned by bringing the counter Key to Target; (Key, Target) names it.
-struct GloryHallItemModel {
-    std::string Key;
-    std::string Title;
-    std::string Description;
-    int Target = 0;
-    int Gift = 0;
-    bool operator==(const GloryHallItemModel&) const = default;
-};
-
-// A title's state: a Status word, "Available", "Completed" (claimed) or "Selected"
-// (claimed and displayed).
-struct GloryHallProgress {
-    std::string Key;
-    int Target = 0;
-    std::string Status;
-    bool operator==(const GloryHallProgress&) const = default;
-};
 
 // The honour titles of the content asset "glory-hall" and the state of each, kept in
 // "glory-hall-progression.json". Loads when it wakes; changes made before the load has
@@ -94,7 +76,6 @@ private:
     // Sets the status of key and target's entry, or adds the entry.
     static void SetIn(std::vector<GloryHallProgress>& entries, const std::string& key, int target,
                       const std::string& status);
-    static std::string Serialize(const std::vector<GloryHallProgress>& entries);
     void WhenLoaded(std::function<void()> change);
     void AllAvailable();
     // Adds an "Available" entry for every title without one; true when it added any.

@@ -8,9 +8,7 @@
 #include "game/persistence/ContentJson.h"
 
 namespace game {
-namespace {
-
-std::vector<std::string> SplitAtHyphens(std::string_view entry) {
+std::vector<std::string> OfflineWordGameRepository::Answers(std::string_view entry) {
     std::vector<std::string> pieces;
     for (;;) {
         const std::size_t hyphen = entry.find('-');
@@ -21,7 +19,9 @@ std::vector<std::string> SplitAtHyphens(std::string_view entry) {
     }
 }
 
-}  // namespace
+std::vector<std::string> OfflineWordGameRepository::ParseLevels(const nlohmann::json& json) {
+    return TextsOf(json, "level");
+}
 
 OfflineWordGameRepository::OfflineWordGameRepository() : initialization_(Initialize()) {}
 
@@ -29,11 +29,11 @@ engine::Task<> OfflineWordGameRepository::Initialize() {
     try {
         auto load = LoadContentJson(kAssetKey);
         const nlohmann::json json = co_await std::move(load);
-        auto loaded = json.get<std::vector<std::string>>();
+        auto loaded = ParseLevels(json);
         std::vector<std::string> distinct;
         std::unordered_set<std::string> seen;
         for (const std::string& level : loaded) {
-            for (std::string& answer : SplitAtHyphens(level)) {
+            for (std::string& answer : Answers(level)) {
                 if (seen.insert(answer).second)
                     distinct.push_back(std::move(answer));
             }
@@ -53,7 +53,7 @@ std::optional<std::vector<std::string>> OfflineWordGameRepository::GetById(int i
                              " among " + std::to_string(levels.size()));
         return std::nullopt;
     }
-    return SplitAtHyphens(levels[static_cast<std::size_t>(i) - 1]);
+    return Answers(levels[static_cast<std::size_t>(i) - 1]);
 }
 
 bool OfflineWordGameRepository::HasWord(std::string_view word) const {

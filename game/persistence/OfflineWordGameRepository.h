@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/tasks/Task.h"
 
 namespace game {
@@ -32,6 +34,11 @@ public:
     bool HasWord(std::string_view word) const;
     // Every distinct answer, in order of first appearance; empty before the load.
     const std::vector<std::string>& Words() const { return words; }
+
+    // The asset's levels; throws when the JSON is not a list of texts.
+    static std::vector<std::string> ParseLevels(const nlohmann::json& json);
+    // A level's answers, in order, empty pieces kept: "a-b" is {"a", "b"}.
+    static std::vector<std::string> Answers(std::string_view entry);
 
 private:
     std::vector<std::string> levels;

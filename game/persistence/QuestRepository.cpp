@@ -12,28 +12,12 @@
 #include "game/persistence/ContentJson.h"
 #include "game/persistence/DurableStep.h"
 #include "game/persistence/ProgressionManager.h"
+#include "game/persistence/QuestRecords.h"
 #include "game/persistence/QuorelContext.h"
 #include "game/persistence/WaitForDatabase.h"
 
 namespace game::FileRepository {
 namespace {
-
-std::vector<QuestModel> ParseQuests(const nlohmann::json& json) {
-    std::vector<QuestModel> quests;
-    for (const nlohmann::json& item : ArrayOf(json)) {
-        quests.push_back({Member<std::string>(item, "Key"), Member<std::string>(item, "Title"),
-                          Member<int>(item, "Target"), Member<int>(item, "Gift")});
-    }
-    return quests;
-}
-
-std::vector<ProgressionModel> ParseProgression(const nlohmann::json& json) {
-    std::vector<ProgressionModel> entries;
-    for (const nlohmann::json& item : ArrayOf(json))
-        entries.push_back(
-            {Member<std::string>(item, "Key"), Member<int>(item, "LatestProgression")});
-    return entries;
-}
 
 // Distinct keys in order of first appearance.
 std::vector<std::string> KeysOf(const std::vector<QuestModel>& quests) {
@@ -73,8 +57,8 @@ engine::Task<> QuestRepository::Initialize() {
                            e.what());
     }
 
-    const ProgressFileState state =
-        file_.Load([this](const nlohmann::json& json) { progression = ParseProgression(json); });
+    const ProgressFileState state = file_.Load(
+        [this](const nlohmann::json& json) { progression = ParseQuestProgression(json); });
     if (state == ProgressFileState::SetAside)
         FillWithZeros();
 
@@ -221,7 +205,7 @@ void QuestRepository::Complete(DurableStep& step, std::string key, int target) {
     }
     std::vector<ProgressionModel> claimed = progression;
     Raise(claimed, key, target);
-    step.WriteFile(file_, Serialize(claimed));
+    step.WriteFile(file_, SerializeQuestProgression(claimed));
     step.OnDone(
         [this, claimed = std::move(claimed)]() mutable { progression = std::move(claimed); });
 }
@@ -248,18 +232,11 @@ void QuestRepository::SetProgressionExceptDaily(
     });
 }
 
-std::string QuestRepository::Serialize(const std::vector<ProgressionModel>& entries) {
-    nlohmann::ordered_json json = nlohmann::ordered_json::array();
-    for (const ProgressionModel& entry : entries)
-        json.push_back({{"Key", entry.Key}, {"LatestProgression", entry.LatestProgression}});
-    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
 void QuestRepository::Save() {
     // Before the load has finished the list is not the player's yet.
     if (!isInitializationDone)
         return;
-    file_.Save(Serialize(progression));
+    file_.Save(SerializeQuestProgression(progression));
 }
 
 }  // namespace game::FileRepository

@@ -10,6 +10,7 @@
 
 #include "engine/tasks/Task.h"
 #include "game/persistence/ProgressFile.h"
+#include "game/persistence/QuestRecords.h"
 #include "game/persistence/TableRecords.h"
 
 namespace engine {
@@ -23,22 +24,6 @@ class QuorelContext;
 }  // namespace game
 
 namespace game::FileRepository {
-
-// One rung of a quest ladder: reach Target on the counter Key and claim Gift.
-struct QuestModel {
-    std::string Key;
-    std::string Title;
-    int Target = 0;
-    int Gift = 0;
-    bool operator==(const QuestModel&) const = default;
-};
-
-// The highest target claimed on a counter key (0: none).
-struct ProgressionModel {
-    std::string Key;
-    int LatestProgression = 0;
-    bool operator==(const ProgressionModel&) const = default;
-};
 
 // The quest ladders of the content asset "quests" and, per counter key, the highest
 // target claimed, kept in "quest-progression.json". A key containing "daily" in any
@@ -91,7 +76,6 @@ public:
 private:
     // Raises key's entry to target, or adds one.
     static void Raise(std::vector<ProgressionModel>& entries, const std::string& key, int target);
-    static std::string Serialize(const std::vector<ProgressionModel>& entries);
     void WhenLoaded(std::function<void()> change);
     ProgressionModel* Find(std::string_view key);
     int LatestProgressionOf(std::string_view key) const;

@@ -20,15 +20,20 @@ engine::Task<> SudokuLevelRepository::Initialize() {
     try {
         auto load = LoadContentJson(kAssetKey);
         const nlohmann::json json = co_await std::move(load);
-        std::vector<Dao> loaded;
-        for (const nlohmann::json& level : ArrayOf(json))
-            loaded.push_back({Member<std::string>(level, "q"), Member<std::string>(level, "a")});
-        levels = std::move(loaded);
+        levels = ParseLevels(json);
         loaded_ = true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("SudokuLevelRepository: the levels cannot be loaded: ") +
                            e.what());
     }
+}
+
+std::vector<SudokuLevelRepository::Dao> SudokuLevelRepository::ParseLevels(
+    const nlohmann::json& json) {
+    std::vector<Dao> parsed;
+    for (const nlohmann::json& level : ArrayOf(json))
+        parsed.push_back({Member<std::string>(level, "q"), Member<std::string>(level, "a")});
+    return parsed;
 }
 
 std::optional<std::pair<std::string, std::string>> SudokuLevelRepository::Get(int id) const {

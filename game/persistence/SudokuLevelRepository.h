@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/runtime/Component.h"
 #include "engine/tasks/Task.h"
 
@@ -31,6 +33,9 @@ public:
     // asset does not hold, before it has loaded, or whose strings are not one
     // character per cell.
     std::optional<std::pair<std::string, std::string>> Get(int id) const;
+
+    // The asset's levels; throws when the JSON is not a list of them.
+    static std::vector<Dao> ParseLevels(const nlohmann::json& json);
 
 protected:
     void Start() override;
