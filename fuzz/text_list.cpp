@@ -1,0 +1,17 @@
+// A list of texts of the content: a chat collection, the bot names; the bought avatars.
+#include <exception>
+
+#include "fuzz/FuzzJson.h"
+#include "game/persistence/ContentJson.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto json = quorel::fuzz::ParseJson({reinterpret_cast<const char*>(data), size});
+    if (!json)
+        return 0;
+    try {
+        (void)game::TextsOf(*json, "line");
+    } catch (const std::exception&) {
+        // Refused with its reason, as the game logs it.
+    }
+    return 0;
+}
