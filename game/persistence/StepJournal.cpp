@@ -241,19 +241,28 @@ bool StepJournal::CommitJournalled(DurableStep& step) {
     } catch (const std::exception& e) {
         return Refuse(step, std::string("its journal could not be written: ") + e.what());
     }
-    if (step.ChangesDatabase() && !ApplyDatabase(step.Counters(), step.Rows(), id)) {
-        RemoveJournal();
-        return Refuse(step, "the database could not be written");
+    Passed(Moment::JournalWritten, step);
+    if (step.ChangesDatabase()) {
+        if (!ApplyDatabase(step.Counters(), step.Rows(), id)) {
+            RemoveJournal();
+            return Refuse(step, "the database could not be written");
+        }
+        Passed(Moment::DatabaseWritten, step);
     }
     auto open = std::make_unique<Open>();
     open->id = id;
     open->what = step.What();
-    open->prefsUnsaved = !step.Prefs().empty() && !ApplyPrefs(step.Prefs(), id);
+    if (!step.Prefs().empty()) {
+        open->prefsUnsaved = !ApplyPrefs(step.Prefs(), id);
+        Passed(Moment::PrefsSaved, step);
+    }
     for (const auto& change : step.Files()) {
         if (!change.file->WriteNow(change.text))
             open->unwrittenFiles.push_back(change.file);
+        Passed(Moment::FileWritten, step);
     }
     RunDone(step);
+    Passed(Moment::Finished, step);
     if (open->prefsUnsaved || !open->unwrittenFiles.empty()) {
         // It holds through the journal; later steps wait until it is on the disk.
         failed_ = true;

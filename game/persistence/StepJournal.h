@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,15 @@ public:
     // Whether a step could not be stored since the start; the player is told.
     bool HasFailed() const { return failed_; }
 
+    // The moments of a journalled commit, in the order above (Finished once the done
+    // actions have run, before the journal goes); a step passes only those of the stores
+    // it touches, FileWritten once per file.
+    enum class Moment { JournalWritten, DatabaseWritten, PrefsSaved, FileWritten, Finished };
+    // Told each moment of every journalled commit as it passes, so that a crash test can
+    // stop the process exactly there. Nobody is told by default.
+    using Observer = std::function<void(Moment, const std::string& what)>;
+    void Observe(Observer observer) { observer_ = std::move(observer); }
+
 private:
     struct Open;
 
@@ -85,6 +95,10 @@ private:
     void RemoveJournal();
     bool Refuse(const DurableStep& step, const std::string& why);
     static void RunDone(const DurableStep& step);
+    void Passed(Moment moment, const DurableStep& step) const {
+        if (observer_)
+            observer_(moment, step.What());
+    }
 
     engine::PlayerPrefs* prefs_;  // engine service, outlives the run's objects
     std::filesystem::path folder_;
@@ -93,6 +107,7 @@ private:
     std::int64_t lastId_ = 0;
     std::unique_ptr<Open> open_;  // the journalled step not finished yet
     bool failed_ = false;
+    Observer observer_;
 };
 
 }  // namespace game
