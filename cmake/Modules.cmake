@@ -28,8 +28,8 @@ function(quorel_module name)
 endfunction()
 
 # One GoogleTest program per test folder, registered with CTest. With
-# ONLINE, the tests of the suite "Online" (those that need the real game
-# server) carry the CTest label "online".
+# ONLINE, the tests of the suites whose names begin with "Online" (those that
+# need the real game server) carry the CTest label "online".
 #   quorel_test(test_engine_runtime DEPS engine_runtime test_support)
 #   quorel_test(test_game_game_server ONLINE DEPS game_game_server test_support)
 function(quorel_test name)
@@ -42,11 +42,11 @@ function(quorel_test name)
         QUOREL_BUILD_DIR="${CMAKE_BINARY_DIR}")
     include(GoogleTest)
     if(ARG_ONLINE)
-        gtest_discover_tests(${name} TEST_FILTER "-Online.*"
+        gtest_discover_tests(${name} TEST_FILTER "-Online*.*"
             DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
         # One at a time: the server's matchmaker would pair the players of two
         # tests that search in the same arena.
-        gtest_discover_tests(${name} TEST_FILTER "Online.*"
+        gtest_discover_tests(${name} TEST_FILTER "Online*.*"
             DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS online RESOURCE_LOCK game_server)
     else()
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
