@@ -135,8 +135,9 @@ TEST(ChatTest, ReceivedLinesShowOnlyWhatTheCatalogueAndTheMarkersAllow) {
         ChatReceiveCloudController& bubble = chat.Opponent();
         EXPECT_EQ(ChatMatch::Alpha(bubble) > 0, c.shown) << c.received;
         EXPECT_EQ(ChatMatch::TextOf(bubble), c.text) << c.received;
-        if (!c.emoji.empty())
+        if (!c.emoji.empty()) {
             EXPECT_TRUE(ChatMatch::ShowsEmoji(bubble, c.emoji)) << c.received;
+        }
         EXPECT_EQ(chat.Sounds(sounds),
                   c.shown ? std::vector<std::string>{"RecieveMessage"} : std::vector<std::string>{})
             << c.received;
@@ -228,8 +229,9 @@ TEST(ChatTest, AReportAgainstABotOnlyHidesAndAFailedOneSaysSo) {
         EXPECT_FLOAT_EQ(ChatMatch::Alpha(chat.Opponent()), 0) << "bot " << c.bot;
         EXPECT_TRUE(chat.rig.Server().reports.empty());
         EXPECT_EQ(chat.rig.Project().Resolve<PopupMessage>().IsOpened, !c.message.empty());
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_EQ(chat.Message(), c.message);
+        }
     }
 }
 
@@ -288,8 +290,9 @@ TEST(ChatTest, PremiumChatCostsEighteenHundredOnceAndLiftsTheOverlayForGood) {
         EXPECT_EQ(premium._isPremiumBought(), c.bought) << c.zub;
         EXPECT_EQ(chat.rig.test.prefs().HasKey(PremiumChat::PREF_KEY_CHAT_IS_PREMIUM), c.bought);
         EXPECT_EQ(chat.rig.Zub().Quantity(), c.bought ? 0 : c.zub) << c.zub;
-        if (!c.bought)
+        if (!c.bought) {
             EXPECT_EQ(chat.Message(), UserMessages::NOT_ENOUGH_GOLD);
+        }
 
         // Bought once: a second press charges nothing.
         chat.rig.Zub().Add(PremiumChat::PREMIUM_CHAT_PRICE);
