@@ -135,7 +135,7 @@ std::optional<Color> SpriteImage::FindPlainColor() const {
     } else {
         // Two small sizes of different shape: an edge that does not fall on the
         // document's border shows as a partly covered row or column in one of them.
-        for (const auto [width, height] : {std::pair{7, 5}, std::pair{4, 9}}) {
+        for (const auto& [width, height] : {std::pair{7, 5}, std::pair{4, 9}}) {
             const SurfacePtr raster = Rasterise(width, height);
             const auto uniform = raster ? UniformPixel(*raster) : std::nullopt;
             if (!uniform || (pixel && *pixel != *uniform)) {
