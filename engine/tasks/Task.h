@@ -49,7 +49,10 @@ public:
 // One owner: whoever holds the Task, until it is awaited (co_await std::move(t)
 // or co_await Make()), which hands the frame to the awaiter, or forgotten, which
 // hands it to itself. Destroying a Task that has not finished destroys its frame
-// without resuming it. Exceptions reach the awaiter; a forgotten task's are logged.
+// without resuming it, and the tasks it awaits with it. When it is destroyed from
+// inside its own run (it, or a task it awaits, destroyed its owner), that run goes
+// on to its next suspension or its end, and the frames go there instead; nothing
+// after that point runs. Exceptions reach the awaiter; a forgotten task's are logged.
 //
 // Only Tasks and the scheduler's awaitables may suspend a Task; anything else
 // that waits is built on them (WaitUntil), so teardown can find every frame.
@@ -74,7 +77,7 @@ public:
         Awaiter& operator=(const Awaiter&) = delete;
         ~Awaiter() {
             if (child_)
-                child_.destroy();
+                child_.promise().Release();
         }
 
         bool await_ready() const noexcept { return !child_ || child_.done(); }
@@ -83,6 +86,8 @@ public:
             detail::RequireTaskPromise<Promise>();
             awaiting_ = &awaiting.promise();
             child_.promise().SetAwaiter(awaiting, awaiting_);
+            // May destroy this frame, and this awaiter in it: nothing after it.
+            awaiting_->LeaveForGood();
         }
         T await_resume() {
             if (!child_)
@@ -163,7 +168,7 @@ private:
         if (handle_.done() && handle_.promise().HasUnobservedFailure()) {
             handle_.promise().ReportUnobserved();
         }
-        std::exchange(handle_, {}).destroy();
+        std::exchange(handle_, {}).promise().Release();
     }
 
     Handle handle_;

@@ -7,6 +7,67 @@
 
 namespace engine::detail {
 
+thread_local TaskPromiseBase* TaskPromiseBase::innermostRunning_ = nullptr;
+
+void TaskPromiseBase::Enter() {
+    if (running_)
+        return;
+    running_ = true;
+    runningBelow_ = innermostRunning_;
+    innermostRunning_ = this;
+}
+
+void TaskPromiseBase::Leave() {
+    if (!running_)
+        return;
+    TaskPromiseBase** link = &innermostRunning_;
+    while (*link != nullptr && *link != this)
+        link = &(*link)->runningBelow_;
+    if (*link == this)
+        *link = runningBelow_;
+    running_ = false;
+    runningBelow_ = nullptr;
+}
+
+bool TaskPromiseBase::RunsNow() const {
+    for (const TaskPromiseBase* running = innermostRunning_; running != nullptr;
+         running = running->runningBelow_) {
+        for (const TaskPromiseBase* p = running; p != nullptr; p = p->parent_) {
+            if (p == this)
+                return true;
+        }
+    }
+    return false;
+}
+
+void TaskPromiseBase::Release() {
+    if (!RunsNow()) {
+        self_.destroy();
+        return;
+    }
+    letGo_ = true;
+    continuation_ = {};
+    parent_ = nullptr;
+}
+
+bool TaskPromiseBase::LeaveForGood() {
+    Leave();
+    TaskPromiseBase* letGo = nullptr;
+    for (TaskPromiseBase* p = this; p != nullptr; p = p->parent_) {
+        if (p->letGo_)
+            letGo = p;
+    }
+    if (letGo == nullptr)
+        return false;
+    // Still running further down the stack: that run's own suspension ends it.
+    if (letGo->RunsNow())
+        return true;
+    if (letGo->self_.done())
+        letGo->ReportUnobserved();
+    letGo->self_.destroy();
+    return true;
+}
+
 bool TaskPromiseBase::IsCancelledByOwner() const {
     for (const TaskPromiseBase* p = this; p != nullptr; p = p->parent_) {
         if (p->bound_ && p->owner_.expired())

@@ -17,14 +17,30 @@ namespace engine::detail {
 // the leaf) and for teardown (forgotten roots are destroyed).
 class TaskPromiseBase {
 public:
+    // Eager: the body runs up to its first suspension before the caller gets the Task.
+    class InitialAwaiter {
+    public:
+        explicit InitialAwaiter(TaskPromiseBase& promise) : promise_(&promise) {}
+        bool await_ready() const noexcept { return true; }
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_resume() const noexcept { promise_->Enter(); }
+
+    private:
+        TaskPromiseBase* promise_;
+    };
+
     // At the end, control passes to the awaiter; a forgotten frame frees itself.
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
         template <class Promise>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> self) noexcept {
             TaskPromiseBase& promise = self.promise();
-            if (promise.continuation_)
+            if (promise.LeaveForGood())
+                return std::noop_coroutine();
+            if (promise.continuation_) {
+                promise.parent_->Enter();
                 return promise.continuation_;
+            }
             if (promise.detached_) {
                 promise.ReportUnobserved();
                 self.destroy();
@@ -34,8 +50,7 @@ public:
         void await_resume() const noexcept {}
     };
 
-    // Eager: the body runs up to its first suspension before the caller gets the Task.
-    std::suspend_never initial_suspend() const noexcept { return {}; }
+    InitialAwaiter initial_suspend() noexcept { return InitialAwaiter(*this); }
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void unhandled_exception() noexcept { exception_ = std::current_exception(); }
 
@@ -44,7 +59,17 @@ public:
     // The outermost task of the chain this one belongs to.
     TaskPromiseBase& Root();
     bool IsDetached() const { return detached_; }
-    void DestroyFrame() { self_.destroy(); }
+
+    // The owner lets go of the frame. It is destroyed now, unless it or a task
+    // it awaits is running (it destroyed its own owner): then it is cut off from
+    // its awaiter and goes when that run next suspends or ends.
+    void Release();
+
+    // Every resumption of the frame, so Release knows what runs.
+    void Enter();
+    // For every suspension of the frame: true when the frame's chain was let go of while
+    // it ran, so it must not wait or go on; it is destroyed now, this frame with it.
+    bool LeaveForGood();
 
     void Bind(const Ref<Object>& owner);
     void Detach() { detached_ = true; }
@@ -67,6 +92,9 @@ protected:
     std::coroutine_handle<> self_;
 
 private:
+    void Leave();
+    bool RunsNow() const;
+
     std::coroutine_handle<> continuation_;
     // The task awaiting this one (or the when-all that holds it); it owns this frame.
     TaskPromiseBase* parent_ = nullptr;
@@ -74,6 +102,10 @@ private:
     bool observed_ = false;
     bool detached_ = false;
     bool bound_ = false;
+    bool letGo_ = false;  // released while running; destroyed at its chain's next suspension
+    bool running_ = false;
+    TaskPromiseBase* runningBelow_ = nullptr;  // the frame running under this one on the stack
+    static thread_local TaskPromiseBase* innermostRunning_;
     std::weak_ptr<const void> owner_;
     std::string ownerName_;  // for log lines, taken while the owner was alive
 };

@@ -35,6 +35,9 @@ bool detail::WaitNode::Suspend(std::coroutine_handle<> handle, TaskPromiseBase& 
         failure_ = std::current_exception();
         return false;
     }
+    // A chain let go of while it ran goes here, this node with it.
+    if (promise.LeaveForGood())
+        return true;
     scheduler_->Link(*this);
     return true;
 }
@@ -131,6 +134,7 @@ bool TaskScheduler::Poll(detail::WaitNode& node, const FrameTime& time) {
 void TaskScheduler::Resume(detail::WaitNode& node) {
     // The node lives in the frame being resumed; it may be gone afterwards.
     const std::coroutine_handle<> handle = node.handle_;
+    node.promise_->Enter();
     Guarded("resuming a task", [handle] { handle.resume(); });
 }
 
@@ -148,7 +152,7 @@ void TaskScheduler::Shutdown() {
         roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
         // Destroying a root destroys the tasks it awaits, and their awaits unlink.
         for (detail::TaskPromiseBase* root : roots)
-            root->DestroyFrame();
+            root->Release();
     }
     if (!waiting_.Empty()) {
         Log::Warning("Tasks kept starting while the scheduler shut down; the last ones are left");

@@ -131,5 +131,96 @@ TEST(TaskLifetime, ATaskHeldByADestroyedComponentGoesWithIt) {
     rt.StepFrames(2);
 }
 
+// Tasks that, while running, destroy the Task that owns their chain (a button
+// that restarts the flow it belongs to, a popup closing the task that waits on
+// it). What runs goes on to its next suspension; there the chain goes, and
+// nothing after that point runs.
+struct DroppedWhileRunning {
+    TaskScheduler& scheduler;
+    FrameCounter frames;
+    Task<> held;
+    int ranOn = 0;       // statements reached after the drop, up to the next suspension
+    bool after = false;  // anything reached after that suspension
+
+    void Drop() { held = Task<>(); }
+
+    Task<> DropThenWait() {
+        Probe probe(frames);
+        co_await scheduler.NextFrame();
+        Drop();
+        ++ranOn;
+        co_await scheduler.NextFrame();
+        after = true;
+    }
+    Task<> DropThenFinish() {
+        Probe probe(frames);
+        co_await scheduler.NextFrame();
+        Drop();
+        ++ranOn;
+    }
+    Task<> DropAtOnce() {
+        Probe probe(frames);
+        Drop();
+        ++ranOn;
+        co_await scheduler.NextFrame();
+        after = true;
+    }
+    Task<> Waits(double seconds) {
+        Probe probe(frames);
+        co_await scheduler.Delay(seconds);
+        after = true;
+    }
+
+    Task<> Awaits(Task<> (DroppedWhileRunning::*child)()) {
+        Probe probe(frames);
+        co_await (this->*child)();
+        after = true;
+    }
+    Task<> AwaitsAfterAFrame(Task<> (DroppedWhileRunning::*child)()) {
+        Probe probe(frames);
+        co_await scheduler.NextFrame();
+        co_await (this->*child)();
+        after = true;
+    }
+    Task<> AwaitsBoth() {
+        Probe probe(frames);
+        co_await WhenAll(Waits(100), DropThenWait());
+        after = true;
+    }
+};
+
+TEST(TaskLifetime, ATaskDestroyedWhileItsChainRunsGoesAtTheChainsNextSuspension) {
+    using Self = DroppedWhileRunning;
+    struct Case {
+        const char* name;
+        Task<> (*start)(Self&);
+        int frames;  // frames alive before the drop
+    };
+    const Case cases[] = {
+        {"a task drops itself", [](Self& s) { return s.DropThenWait(); }, 1},
+        {"a child drops its parent, then waits",
+         [](Self& s) { return s.Awaits(&Self::DropThenWait); }, 2},
+        {"a child drops its parent, then finishes",
+         [](Self& s) { return s.Awaits(&Self::DropThenFinish); }, 2},
+        {"a child drops its parent as it starts",
+         [](Self& s) { return s.AwaitsAfterAFrame(&Self::DropAtOnce); }, 1},
+        {"a when-all member drops the task above the when-all",
+         [](Self& s) { return s.AwaitsBoth(); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRuntime rt;
+        Self s{rt.scheduler()};
+        s.held = c.start(s);
+        EXPECT_EQ(s.frames.live, c.frames);
+        rt.Step();
+        EXPECT_EQ(s.ranOn, 1);
+        EXPECT_EQ(s.frames.live, 0);
+        rt.StepFrames(3);
+        EXPECT_FALSE(s.after);
+        EXPECT_FALSE(rt.log().ContainsAt(LogLevel::Error, "task"));
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
