@@ -58,9 +58,12 @@ public:
 // that waits is built on them (WaitUntil), so teardown can find every frame.
 //
 // Two GCC 12 faults to write around:
-//  - a temporary made by aggregate initialisation inside a co_await expression
-//    is destroyed twice; that includes a lambda capturing by value anything with
-//    a destructor. Name it first: auto ready = [ref] {...}; co_await s.WaitUntil(ready);
+//  - a temporary made by aggregate initialisation anywhere in a statement that
+//    holds a co_await (its operand, an argument beside it) is destroyed twice:
+//    a braced struct, and every lambda (one capturing anything with a destructor
+//    frees it twice). Name lambdas and braced values before the statement:
+//    auto ready = [ref] {...}; co_await s.WaitUntil(ready);
+//    Temporaries made by a constructor (strings, shared pointers) are safe.
 //  - with the vptr sanitizer, `member_ = co_await x;` checks `this` on resumption
 //    before the await can throw for a destroyed object; await into a local first.
 template <class T = void>

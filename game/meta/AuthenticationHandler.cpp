@@ -32,7 +32,8 @@ engine::Task<> AuthenticationHandler::Invoke() {
         co_return;
     }
     QuorelContext* context = quorelContext;
-    co_await scheduler_->WaitUntil([context] { return context->IsDbInitialized(); });
+    const auto databaseReady = [context] { return context->IsDbInitialized(); };
+    co_await scheduler_->WaitUntil(databaseReady);
     // All three are asked, then combined.
     const bool level = CPrefsManager::Has(EPrefsType::LevelOrderNumber);
     const bool gems = CPrefsManager::Has(EPrefsType::KeyQuantity);

@@ -46,7 +46,8 @@ void InitialInstallActions::Start() {
 engine::Task<> InitialInstallActions::Run() {
     // The tutorial rows and the nickname are read from the database.
     QuorelContext* context = quorelContext_;
-    co_await scheduler_->WaitUntil([context] { return context->IsDbInitialized(); });
+    const auto databaseReady = [context] { return context->IsDbInitialized(); };
+    co_await scheduler_->WaitUntil(databaseReady);
     const auto poll = [this] { return scheduler_->Delay(kPollSeconds, engine::TimeBase::Real); };
 
     if (!TutChecker::HasPlayedOrSkipped(ETutTypes::Tutorial_MainMenu))

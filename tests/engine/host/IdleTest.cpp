@@ -26,10 +26,12 @@ Task<> NextFrame(TaskScheduler& scheduler) {
     co_await scheduler.NextFrame();
 }
 Task<> Until(TaskScheduler& scheduler) {
-    co_await scheduler.WaitUntil([] { return false; });
+    const auto never = [] { return false; };
+    co_await scheduler.WaitUntil(never);
 }
 Task<> InBackground(TaskScheduler& scheduler) {
-    co_await scheduler.RunInBackground([] {});
+    const auto nothing = [] {};
+    co_await scheduler.RunInBackground(nothing);
 }
 
 TEST(IdleTest, EverySourceOfChangeSaysWhenItNeedsAFrame) {

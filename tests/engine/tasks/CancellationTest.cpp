@@ -73,7 +73,8 @@ Task<> WaitWithToken(TaskScheduler& scheduler, CancellationToken token, bool& fi
 }
 
 Task<> WaitUntilWithToken(TaskScheduler& scheduler, CancellationToken token, bool& finished) {
-    co_await scheduler.WaitUntil([] { return false; }, token);
+    const auto never = [] { return false; };
+    co_await scheduler.WaitUntil(never, token);
     finished = true;
 }
 

@@ -168,10 +168,11 @@ void StepUntilPosted(TestRuntime& rt, const Task<>& task) {
 
 Task<> Background(TaskScheduler& scheduler, std::thread::id& workedOn, std::thread::id& resumedOn,
                   int& result) {
-    result = co_await scheduler.RunInBackground([&workedOn] {
+    const auto work = [&workedOn] {
         workedOn = std::this_thread::get_id();
         return 21 * 2;
-    });
+    };
+    result = co_await scheduler.RunInBackground(work);
     resumedOn = std::this_thread::get_id();
 }
 
@@ -191,7 +192,8 @@ TEST(Background, WorksOffTheMainThreadAndResumesOnIt) {
 
 Task<> BackgroundFailure(TaskScheduler& scheduler, std::string& caught) {
     try {
-        co_await scheduler.RunInBackground([] { throw std::runtime_error("disk full"); });
+        const auto work = [] { throw std::runtime_error("disk full"); };
+        co_await scheduler.RunInBackground(work);
     } catch (const std::runtime_error& e) {
         caught = e.what();
     }
@@ -211,11 +213,12 @@ public:
         Probe probe(frames);
         // Through a local: GCC 12's vptr sanitizer checks `this` for `saved_ = co_await ...`
         // on resumption, before the await has thrown for the destroyed object.
-        const bool saved = co_await scheduler.RunInBackground([&release] {
+        const auto work = [&release] {
             while (!release)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return true;
-        });
+        };
+        const bool saved = co_await scheduler.RunInBackground(work);
         saved_ = saved;
     }
 

@@ -51,14 +51,20 @@ const TimingCase kTimingCases[] = {
     {"zero delay", [](Context& c) -> Task<> { co_await c.scheduler.Delay(0); }, 1, 0.25, 1},
     {"wait until",
      [](Context& c) -> Task<> {
-         co_await c.scheduler.WaitUntil([&c] { return FrameOf(c.runtime) >= 3; });
+         const auto thirdFrame = [&c] { return FrameOf(c.runtime) >= 3; };
+         co_await c.scheduler.WaitUntil(thirdFrame);
      },
      1, 0.25, 3},
     {"wait until already true",
-     [](Context& c) -> Task<> { co_await c.scheduler.WaitUntil([] { return true; }); }, 1, 0.25, 1},
+     [](Context& c) -> Task<> {
+         const auto always = [] { return true; };
+         co_await c.scheduler.WaitUntil(always);
+     },
+     1, 0.25, 1},
     {"wait while",
      [](Context& c) -> Task<> {
-         co_await c.scheduler.WaitWhile([&c] { return FrameOf(c.runtime) < 4; });
+         const auto beforeFourthFrame = [&c] { return FrameOf(c.runtime) < 4; };
+         co_await c.scheduler.WaitWhile(beforeFourthFrame);
      },
      1, 0.25, 4},
 };

@@ -176,7 +176,8 @@ Task<> Chain(TaskScheduler& scheduler, FrameCounter& frames) {
 
 Task<> NeverTrue(TaskScheduler& scheduler, FrameCounter& frames) {
     Probe probe(frames);
-    co_await scheduler.WaitUntil([] { return false; });
+    const auto never = [] { return false; };
+    co_await scheduler.WaitUntil(never);
 }
 
 Task<> Both(TaskScheduler& scheduler, FrameCounter& frames) {
