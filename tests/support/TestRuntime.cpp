@@ -1,10 +1,9 @@
 #include "tests/support/TestRuntime.h"
 
-#include <thread>
-
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/text/TextRenderer.h"
+#include "tests/support/RealTimeStepping.h"
 
 namespace engine::testing {
 namespace {
@@ -100,18 +99,7 @@ bool TestRuntime::RunUntil(const std::function<bool()>& condition, int maxFrames
 
 bool TestRuntime::RunUntilReal(const std::function<bool()>& condition,
                                std::chrono::milliseconds limit) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + limit;
-    auto last = Clock::now();
-    while (!condition()) {
-        if (Clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const auto now = Clock::now();
-        Step(std::chrono::duration<double>(now - last).count());
-        last = now;
-    }
-    return true;
+    return StepInRealTimeUntil({[this](double dt) { Step(dt); }}, condition, limit);
 }
 
 void TestRuntime::PointerDown(Vec2 canvasPoint) {

@@ -9,13 +9,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "tests/game/game_server/HandlerRig.h"
 #include "tests/support/OnlineServer.h"
+#include "tests/support/RealTimeStepping.h"
 
 namespace game::testing {
 
@@ -58,19 +58,10 @@ protected:
     static bool RunTogether(const std::vector<HandlerRig*>& players,
                             const std::function<bool()>& condition,
                             std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-        using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + limit;
-        auto last = Clock::now();
-        while (!condition()) {
-            if (Clock::now() >= deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const auto now = Clock::now();
-            for (HandlerRig* player : players)
-                player->rt.Step(std::chrono::duration<double>(now - last).count());
-            last = now;
-        }
-        return true;
+        std::vector<engine::testing::FrameStep> steps;
+        for (HandlerRig* player : players)
+            steps.push_back([player](double dt) { player->rt.Step(dt); });
+        return engine::testing::StepInRealTimeUntil(steps, condition, limit);
     }
 
     std::optional<engine::testing::OnlineServer> server_;

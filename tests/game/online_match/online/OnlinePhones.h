@@ -7,13 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/economy/AvatarRepository.h"
 #include "game/economy/NicknameManager.h"
 #include "tests/game/online_match/MatchRig.h"
 #include "tests/support/OnlineServer.h"
+#include "tests/support/RealTimeStepping.h"
 
 namespace game::testing {
 
@@ -41,20 +41,11 @@ protected:
     static bool Together(const std::vector<MatchRig*>& phones,
                          const std::function<bool()>& condition,
                          std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-        using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + limit;
-        auto last = Clock::now();
-        while (!condition()) {
-            if (Clock::now() >= deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            const auto now = Clock::now();
-            const double dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-            for (MatchRig* phone : phones)
-                phone->StepAsCurrent(dt);
-        }
-        return true;
+        std::vector<engine::testing::FrameStep> steps;
+        for (MatchRig* phone : phones)
+            steps.push_back([phone](double dt) { phone->StepAsCurrent(dt); });
+        return engine::testing::StepInRealTimeUntil(steps, condition, limit,
+                                                    std::chrono::milliseconds(2));
     }
 
     std::optional<engine::testing::OnlineServer> server_;
