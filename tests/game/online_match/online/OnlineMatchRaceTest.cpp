@@ -47,10 +47,8 @@ TEST_F(Online, TwoPhonesRaceOnOneLevelAndTheFasterWinsWithItsPointOnBothBoards) 
         phone->PressFind();
     }
     ASSERT_TRUE(Together(
-        both, [&] { return fast->InMatch() && slow->InMatch(); }, std::chrono::seconds(25)))
+        both, [&] { return ReadyToPlay(*fast) && ReadyToPlay(*slow); }, std::chrono::seconds(25)))
         << "the two phones were not matched before the bot would come";
-    Together(
-        both, [] { return false; }, std::chrono::milliseconds(500));
     for (MatchRig* phone : both) {
         phone->MakeCurrent();
         EXPECT_FALSE(phone->Project().Resolve<BotManager>().IsPlayWithBot);

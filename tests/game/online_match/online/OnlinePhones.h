@@ -36,6 +36,16 @@ protected:
                                         {std::string(AvatarRepository::ownedPrefKey), avatar}}});
     }
 
+    // In the match with its level set up and its grid laid out: a count from
+    // the other phone is taken, and a swipe finds its answer.
+    static bool ReadyToPlay(MatchRig& phone) {
+        phone.MakeCurrent();
+        if (!phone.InMatch())
+            return false;
+        const int answers = phone.Counter().AnswersLength();
+        return answers > 0 && static_cast<int>(phone.Grid().LineWords().size()) == answers;
+    }
+
     // Steps every phone, each by the real time that passed and as the current
     // game runtime, until the condition holds; false when the limit passed first.
     static bool Together(const std::vector<MatchRig*>& phones,

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/game_server/NakamaHandler.h"
 #include "tests/game/online_match/online/OnlinePhones.h"
 
 namespace game::testing {
@@ -48,12 +49,53 @@ public:
         return std::nullopt;
     }
 
-    // Started, or nothing when the script failed.
+    // Started, or nothing when every attempt failed. Its ports (N-2 to N+1)
+    // are checked free, but another server starting meanwhile may take them
+    // before this one binds (the start takes seconds): then the next are tried.
     static std::unique_ptr<OwnServer> Start(const std::filesystem::path& script) {
-        int port = 31000 + static_cast<int>(::getpid() % 500) * 8;
-        while (!(PortIsFree(port - 2) && PortIsFree(port - 1) && PortIsFree(port) &&
-                 PortIsFree(port + 1)))
-            port += 4;
+        constexpr int kAttempts = 5;
+        int port = kFirstPort + static_cast<int>(::getpid() % 400) * 8;
+        for (int attempt = 0; attempt < kAttempts; ++attempt, port += 4) {
+            port = FreeFrom(port);
+            if (auto server = StartOn(script, port))
+                return server;
+        }
+        return nullptr;
+    }
+
+    ~OwnServer() { Stop(); }
+
+    engine::testing::OnlineServer Address() const {
+        return {"http", "127.0.0.1", port_, "defaultkey", port_ + 1, std::nullopt};
+    }
+    void Stop() {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGTERM);
+        for (int i = 0; i < 100 && ::kill(pid_, 0) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pid_ = 0;
+    }
+
+private:
+    // Below the ports the kernel gives outgoing connections (32768 and up), so
+    // no client of another test takes one between the check and the bind.
+    static constexpr int kFirstPort = 28000;
+    static constexpr int kLastPort = 32760;
+
+    // The first port from this one, round the range, with its neighbours free.
+    static int FreeFrom(int port) {
+        for (int tried = 0; tried < (kLastPort - kFirstPort) / 4; ++tried, port += 4) {
+            if (port > kLastPort)
+                port = kFirstPort;
+            if (PortIsFree(port - 2) && PortIsFree(port - 1) && PortIsFree(port) &&
+                PortIsFree(port + 1))
+                return port;
+        }
+        return port;
+    }
+
+    static std::unique_ptr<OwnServer> StartOn(const std::filesystem::path& script, int port) {
         const std::string command = script.string() + " --modules " + QUOREL_SOURCE_DIR +
                                     "/server --matchmaker-interval 1 --port " +
                                     std::to_string(port) + " 2>/dev/null";
@@ -72,24 +114,15 @@ public:
         return server;
     }
 
-    ~OwnServer() { Stop(); }
-
-    engine::testing::OnlineServer Address() const {
-        return {"http", "127.0.0.1", port_, "defaultkey", port_ + 1, std::nullopt};
-    }
-    void Stop() {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGTERM);
-        for (int i = 0; i < 100 && ::kill(pid_, 0) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        pid_ = 0;
-    }
-
-private:
     pid_t pid_ = 0;
     int port_ = 0;
 };
+
+// The phone has seen its socket close and let go of it.
+bool SocketGone(MatchRig& phone) {
+    phone.MakeCurrent();
+    return phone.Project().Resolve<NakamaHandler>().Socket == nullptr;
+}
 
 // The game server goes away in the middle of a match (the phones' network
 // stays): the relay closes its socket and leaves quietly, no rule of the match
@@ -112,18 +145,20 @@ TEST_F(Online, TheServerStoppedMidMatchLeavesEachPhoneToFinishOnItsOwn) {
         phone->PressFind();
     }
     ASSERT_TRUE(Together(
-        both, [&] { return first->InMatch() && second->InMatch(); }, std::chrono::seconds(25)));
-    Together(
-        both, [] { return false; }, std::chrono::milliseconds(500));
+        both, [&] { return ReadyToPlay(*first) && ReadyToPlay(*second); },
+        std::chrono::seconds(25)));
     first->MakeCurrent();
     ASSERT_FALSE(first->Project().Resolve<BotManager>().IsPlayWithBot);
+    const int hidden = first->Hidden();
     first->SolveOne();
+    ASSERT_EQ(first->Hidden(), hidden - 1) << "the swipe was not taken";
     ASSERT_TRUE(Together(
         both, [&] { return second->OpponentBarAsCurrent() > 0; }, std::chrono::seconds(10)));
 
     server->Stop();
-    Together(
-        both, [] { return false; }, std::chrono::seconds(2));
+    ASSERT_TRUE(Together(
+        both, [&] { return SocketGone(*first) && SocketGone(*second); }, std::chrono::seconds(10)))
+        << "a phone did not see the server go";
     // What the first phone answers now reaches nobody, and fails quietly.
     const float seen = second->OpponentBarAsCurrent();
     while (first->Hidden() > 0) {
