@@ -29,10 +29,6 @@ Task<> Until(TaskScheduler& scheduler) {
     const auto never = [] { return false; };
     co_await scheduler.WaitUntil(never);
 }
-Task<> InBackground(TaskScheduler& scheduler) {
-    const auto nothing = [] {};
-    co_await scheduler.RunInBackground(nothing);
-}
 
 TEST(IdleTest, EverySourceOfChangeSaysWhenItNeedsAFrame) {
     const struct {
