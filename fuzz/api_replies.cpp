@@ -4,21 +4,10 @@
 #include <string>
 
 #include "fuzz/FuzzJson.h"
-#include "game/game_server/ApiErrors.h"
+#include "fuzz/ReplyReaders.h"
 #include "game/game_server/ApiReplies.h"
 
-namespace {
-
-template <class Read>
-void Refused(Read read) {
-    try {
-        read();
-    } catch (const game::ReplyError&) {
-        // Logged with the reply's name; the call fails with it.
-    }
-}
-
-}  // namespace
+using quorel::fuzz::Refused;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,21 +1,10 @@
 // The realtime socket's replies and events the game reads: the matchmaker's
 // ticket, the match joined, a match found, players joining and leaving.
 #include "fuzz/FuzzJson.h"
-#include "game/game_server/ApiErrors.h"
+#include "fuzz/ReplyReaders.h"
 #include "game/game_server/RealtimeMessages.h"
 
-namespace {
-
-template <class Read>
-void Refused(Read read) {
-    try {
-        read();
-    } catch (const game::ReplyError&) {
-        // Logged; the match search goes on without it.
-    }
-}
-
-}  // namespace
+using quorel::fuzz::Refused;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto json = quorel::fuzz::ParseJson({reinterpret_cast<const char*>(data), size});

@@ -1,22 +1,11 @@
 // The four objects every player reads from the server (force update, shop, the
 // operators' messages, the weekly winner) and the profile function's reply.
 #include "fuzz/FuzzJson.h"
-#include "game/game_server/ApiErrors.h"
+#include "fuzz/ReplyReaders.h"
 #include "game/game_server/ServerRecords.h"
 #include "game/game_server/UpdateVersions.h"
 
-namespace {
-
-template <class Read>
-void Refused(Read read) {
-    try {
-        read();
-    } catch (const game::ReplyError&) {
-        // Logged with the reply's name; the game goes on without it.
-    }
-}
-
-}  // namespace
+using quorel::fuzz::Refused;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto json = quorel::fuzz::ParseJson({reinterpret_cast<const char*>(data), size});
