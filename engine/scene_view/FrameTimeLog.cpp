@@ -1,5 +1,6 @@
 #include "engine/scene_view/FrameTimeLog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -23,10 +24,12 @@ std::shared_ptr<FrameTimeLog> FrameTimeLog::Install(Runtime& runtime, SceneRende
         Log::Error("Cannot write the frame log '" + file.string() + "'");
         return nullptr;
     }
-    std::fputs("# shown_ms interval_ms work_ms\n", out);
+    std::fputs("# shown_ms interval_ms work_ms longest_frame_ms\n", out);
     auto log = std::make_shared<FrameTimeLog>(out, start);
     runtime.AddPhaseHandler(FramePhase::PlatformEvents, [raw = log.get()] { raw->FrameBegins(); });
     scene.AddPresentHook([raw = log.get()] { raw->Shown(); });
+    // Installed after the engine's own end-of-frame work (the prefs' save), so it is counted.
+    runtime.AddPhaseHandler(FramePhase::EndOfFrame, [raw = log.get()] { raw->FrameEnds(); });
     return log;
 }
 
@@ -35,13 +38,23 @@ FrameTimeLog::~FrameTimeLog() {
 }
 
 void FrameTimeLog::Shown() {
-    const Clock::time_point now = Clock::now();
-    const double interval = anyShown_ ? Milliseconds(now - lastShown_) : Milliseconds(now - start_);
-    std::fprintf(file_, "%.3f %.3f %.3f\n", Milliseconds(now - start_), interval,
-                 Milliseconds(now - frameStart_));
+    shown_ = Clock::now();
+    shownThisFrame_ = true;
+}
+
+void FrameTimeLog::FrameEnds() {
+    longest_ = std::max(longest_, Clock::now() - frameStart_);
+    if (!shownThisFrame_)
+        return;
+    const double interval =
+        anyShown_ ? Milliseconds(shown_ - lastShown_) : Milliseconds(shown_ - start_);
+    std::fprintf(file_, "%.3f %.3f %.3f %.3f\n", Milliseconds(shown_ - start_), interval,
+                 Milliseconds(shown_ - frameStart_), Milliseconds(longest_));
     std::fflush(file_);
-    lastShown_ = now;
+    lastShown_ = shown_;
     anyShown_ = true;
+    shownThisFrame_ = false;
+    longest_ = {};
 }
 
 }  // namespace engine
