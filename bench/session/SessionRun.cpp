@@ -1,20 +1,25 @@
 // A scripted session of the game in a real window, for measuring: from a fresh
-// install, the splash and the map, five word levels (the first with its
-// tutorial), a Sudoku with its intro and tutorial, and a 50-tile scroll of the
-// map, with the input a player's finger would give. It runs the game's own
-// loop at its own pace and prints, from the frames shown (FrameTimeLog):
-// the time to the first frame and to the first interactive screen, the count
-// of frames over 16, 34, 50 and 700 ms, the share of a core the game used
-// while idle on the map and in a level, and the peak resident memory.
+// install, the splash, the load screen (a new game), the main menu's start-up
+// chain with its tutorial, the word game's map, five word levels (the first
+// with its tutorial), back to the menu and through its offline-play choice to a
+// Sudoku level, and again to the map for a 50-tile scroll, with the input a
+// player's finger would give. It runs the game's own loop at its own pace and
+// prints, from the frames shown (FrameTimeLog), the time to the first frame and
+// to the first interactive screen, the count of frames over 16, 34, 50 and
+// 700 ms in all and in each part of the session, the share of a core the game
+// used while idle on the map and in a level, and the peak resident memory.
 //
-//   session_run [--frame-log FILE]
+//   session_run [--frame-log FILE] [--shots DIR]
 //
+// --shots saves what the window shows at a few points of the session.
 // bench/session/run-session runs it beside its floor under a virtual display.
+#include <SDL.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -26,26 +31,26 @@
 #include "engine/di/DependencyInjection.h"
 #include "engine/host/EngineHost.h"
 #include "engine/input/Camera2D.h"
+#include "engine/input/Collider2D.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene_view/FrameTimeLog.h"
 #include "engine/scene_view/SceneRenderer.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/GameScenes.h"
 #include "game/app/GlobalInstaller.h"
 #include "game/app/SplashScreen.h"
 #include "game/core/ESceneNames.h"
 #include "game/core/GameRuntime.h"
-#include "game/core/OfflineGameMode.h"
-#include "game/core/Progression.h"
-#include "game/front_end/CSceneManager.h"
+#include "game/economy/PopupChooseGender.h"
+#include "game/front_end/BasePopup.h"
 #include "game/front_end/FadingEffect.h"
 #include "game/front_end/TutManager.h"
 #include "game/meta/CacheOfflineLevel.h"
 #include "game/meta/LevelController.h"
-#include "game/persistence/ProgressionManager.h"
+#include "game/meta/PopupSignUpIn.h"
 #include "game/sudoku/ItemNumber.h"
 #include "game/sudoku/ListCell.h"
 #include "game/sudoku/SelectedCellManager.h"
@@ -70,9 +75,11 @@ constexpr int kFrameRate = 60;
 constexpr int kWordLevels = 5;
 constexpr int kTilesScrolled = 50;
 constexpr double kIdleSeconds = 5;
+// A frame is one of a run when it starts within this of the one shown before.
+constexpr double kRunGapMs = 1.5 * 1000.0 / kFrameRate;
 
-double Since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
 }
 
 double CpuSeconds() {
@@ -91,13 +98,32 @@ long PeakResidentKb() {
     return 0;
 }
 
+// The frames over each bound, of the whole session or of one part.
+struct FrameCounts {
+    int frames = 0, over16 = 0, over34 = 0, over50 = 0, over700 = 0;
+    double longest = 0, longestAt = 0;
+
+    void Add(double time, double at) {
+        ++frames;
+        over16 += time > 16.7 ? 1 : 0;
+        over34 += time > 34 ? 1 : 0;
+        over50 += time > 50 ? 1 : 0;
+        over700 += time > 700 ? 1 : 0;
+        if (time > longest) {
+            longest = time;
+            longestAt = at;
+        }
+    }
+};
+
 class Session {
 public:
-    Session(engine::Runtime& runtime, Clock::time_point start)
+    Session(engine::Runtime& runtime, Clock::time_point start, std::filesystem::path shots)
         : runtime_(runtime),
           scheduler_(runtime.Services().Get<engine::TaskScheduler>()),
           input_(runtime.Services().Get<engine::InputSystem>()),
-          start_(start) {}
+          start_(start),
+          shots_(std::move(shots)) {}
 
     // Plays the session; whatever happens, the game quits at its end.
     Task<> PlayThenQuit() {
@@ -111,137 +137,227 @@ public:
     }
 
     Task<> Play() {
-        Task<> step1 = Until([this] { return Interactive(game::SCENE_NAMES::MAP); }, 30);
-        co_await std::move(step1);
-        interactiveMs_ = Since(start_);
+        Part("splash and load screen");
+        Task<> signUp = Until([this] { return SignUpOffered(); }, 30);
+        co_await std::move(signUp);
+        interactiveMs_ = Now();
         fadeSeconds_ = game::FadingEffect::GetDuration();
-        Task<> step2 = MeasureIdle(mapIdle_);
-        co_await std::move(step2);
+        Shot("load-screen");
+        Task<> newGame = TapPath("PopupCanvas/PopupSignUpIn/Hull/NewGame");
+        co_await std::move(newGame);
+
+        Part("main menu and its start-up chain");
+        Task<> menu = Until([this] { return Interactive("MainMenu"); }, 20);
+        co_await std::move(menu);
+        Task<> chain = AnswerWhatShows(3.0, "main-menu-tutorial");
+        co_await std::move(chain);
+        Shot("main-menu");
+        Task<> toWords = ChooseOfflineGame("WordGame");
+        co_await std::move(toWords);
+
+        Part("idle on the map");
+        Task<> idleMap = MeasureIdle(mapIdle_);
+        co_await std::move(idleMap);
+        Shot("map");
 
         for (int level = 1; level <= kWordLevels; ++level) {
-            std::fprintf(stderr, "session: word level %d\n", level);
+            Part("word level " + std::to_string(level));
             if (level == 1) {
-                Task<> step3 = TapWorld(CurrentLevel());
-                co_await std::move(step3);
+                Task<> open = TapWorld(CurrentLevel());
+                co_await std::move(open);
             } else {
-                Task<> step4 = TapUi(runtime_.FindObjectOfType<game::BtnNextLevel>());
-                co_await std::move(step4);
+                Task<> next = TapUi(runtime_.FindObjectOfType<game::BtnNextLevel>());
+                co_await std::move(next);
             }
-            Task<> step5 = Until(
-                [] {
-                    return game::WordRegion::Ins() != nullptr &&
+            Task<> loaded = Until(
+                [this] {
+                    return Interactive("OfflineGameplay") && game::WordRegion::Ins() != nullptr &&
                            game::WordRegion::Ins()->IsLoaded();
                 },
                 20);
-            co_await std::move(step5);
-            Task<> step6 = StepThroughTutorial();
-            co_await std::move(step6);
+            co_await std::move(loaded);
+            Task<> tutorial = AnswerWhatShows(2.0, level == 1 ? "level-tutorial" : "");
+            co_await std::move(tutorial);
             if (level == 2) {
-                Task<> step7 = MeasureIdle(levelIdle_);
-                co_await std::move(step7);
+                Part("idle in a level");
+                Task<> idleLevel = MeasureIdle(levelIdle_);
+                co_await std::move(idleLevel);
+                Shot("level");
+                Part("word level 2");
             }
-            Task<> step8 = SolveWordLevel();
-            co_await std::move(step8);
-            Task<> step9 = Until([this] { return Shown<game::PopupOfflineVictory>(); }, 20);
-            co_await std::move(step9);
+            Task<> solve = SolveWordLevel();
+            co_await std::move(solve);
+            Task<> won = Until([this] { return Shown<game::PopupOfflineVictory>(); }, 20);
+            co_await std::move(won);
             co_await scheduler_.Delay(1.5);
         }
 
-        Project().Resolve<game::CSceneManager>().LoadScene(game::ESceneNames::Map, true);
-        Task<> step10 = Until([this] { return Interactive(game::SCENE_NAMES::MAP); }, 20);
-        co_await std::move(step10);
-        std::fprintf(stderr, "session: sudoku\n");
-        game::OfflineGameMode::Ins().GameMode = game::EOfflineGameMode::Sudoku;
-        Project().Resolve<game::CSceneManager>().LoadScene(game::ESceneNames::Map, true);
-        Task<> step11 = Until([this] { return Interactive(game::SCENE_NAMES::MAP); }, 20);
-        co_await std::move(step11);
-        Task<> step12 = TapWorld(CurrentLevel());
-        co_await std::move(step12);
-        Task<> step13 = Until([this] { return Board() != nullptr && Board()->IsLoaded(); }, 20);
-        co_await std::move(step13);
-        co_await scheduler_.Delay(1.0);
-        if (auto* close = runtime_.FindObjectOfType<game::BtnClosePopupSudokuTutorial>()) {
-            Task<> step14 = TapUi(close);
-            co_await std::move(step14);
-        }
-        co_await scheduler_.Delay(0.5);
-        Task<> step15 = StepThroughTutorial();
-        co_await std::move(step15);
-        Task<> step16 = SolveSudoku();
-        co_await std::move(step16);
-        Task<> step17 = Until([this] { return Shown<game::PopupOfflineVictory>(); }, 20);
-        co_await std::move(step17);
+        Part("back to the menu, a Sudoku level");
+        Task<> back = BackTo("MainMenu");
+        co_await std::move(back);
+        Task<> backChain = AnswerWhatShows(2.0, "");
+        co_await std::move(backChain);
+        Task<> toSudoku = ChooseOfflineGame("Sudoku");
+        co_await std::move(toSudoku);
+        Task<> openSudoku = TapWorld(CurrentLevel());
+        co_await std::move(openSudoku);
+        Task<> board = Until(
+            [this] {
+                return Interactive("OfflineSudokuGameplay") && Board() != nullptr &&
+                       Board()->IsLoaded();
+            },
+            20);
+        co_await std::move(board);
+        Task<> sudokuIntro = AnswerWhatShows(2.0, "sudoku-tutorial");
+        co_await std::move(sudokuIntro);
+        Shot("sudoku");
+        Task<> solveSudoku = SolveSudoku();
+        co_await std::move(solveSudoku);
+        Task<> sudokuWon = Until([this] { return Shown<game::PopupOfflineVictory>(); }, 20);
+        co_await std::move(sudokuWon);
         co_await scheduler_.Delay(1.5);
 
-        std::fprintf(stderr, "session: the map, a long way down\n");
-        // A long way down the word game's map.
-        game::OfflineGameMode::Ins().GameMode = game::EOfflineGameMode::WordGame;
-        game::ProgressionManager::Set(game::Progression::PLAYING_OFFLINE, 1000);
-        Project().Resolve<game::CSceneManager>().LoadScene(game::ESceneNames::Map, true);
-        Task<> step18 = Until([this] { return Interactive(game::SCENE_NAMES::MAP); }, 20);
-        co_await std::move(step18);
+        Part("back to the map, 50 tiles up");
+        Task<> backAgain = BackTo("MainMenu");
+        co_await std::move(backAgain);
+        Task<> backAgainChain = AnswerWhatShows(2.0, "");
+        co_await std::move(backAgainChain);
+        Task<> toMap = ChooseOfflineGame("WordGame");
+        co_await std::move(toMap);
         for (int i = 0; i < kTilesScrolled; ++i) {
-            Task<> step19 = Drag({-400, -800}, {-400, 800}, 8);
-            co_await std::move(step19);
+            // A drag of the whole screen moves the camera one tile; beside the
+            // path, so it opens no level.
+            Task<> drag = Drag({-400, 800}, {-400, -800}, 8);
+            co_await std::move(drag);
         }
         co_await scheduler_.Delay(1.0);
+        Shot("map-scrolled");
         finished_ = true;
     }
 
-    void Report(const std::string& frameLog) const {
+    void Report(const std::filesystem::path& frameLog) const {
         std::ifstream log(frameLog);
-        int over16 = 0, over34 = 0, over50 = 0, over700 = 0, frames = 0;
-        double first = -1, longest = 0, previousShown = 0;
+        FrameCounts all;
+        std::vector<FrameCounts> parts(parts_.size());
+        double first = -1, previousShown = 0;
         for (std::string line; std::getline(log, line);) {
             if (line.empty() || line[0] == '#')
                 continue;
             std::istringstream fields(line);
-            double shown = 0, interval = 0, work = 0;
-            fields >> shown >> interval >> work;
+            double shown = 0, interval = 0, work = 0, longest = 0;
+            fields >> shown >> interval >> work >> longest;
+            // In a run of frames the interval is what the player sees; after
+            // frames that showed nothing new, the longest frame is.
+            const bool inRun = first >= 0 && shown - work - previousShown <= kRunGapMs;
+            const double time = inRun ? std::max(interval, longest) : longest;
             if (first < 0)
                 first = shown;
-            // After an idle wait the gap is no stall: the frame's own work is its time.
-            const double frameStart = shown - work;
-            const bool followsIdle =
-                frames > 0 && frameStart - previousShown > 1.5 * 1000.0 / kFrameRate;
-            const double time = frames == 0 ? work : followsIdle ? work : interval;
-            over16 += time > 16.7 ? 1 : 0;
-            over34 += time > 34 ? 1 : 0;
-            over50 += time > 50 ? 1 : 0;
-            over700 += time > 700 ? 1 : 0;
-            longest = std::max(longest, time);
+            all.Add(time, shown);
+            std::size_t part = 0;
+            while (part + 1 < parts_.size() && parts_[part + 1].fromMs <= shown)
+                ++part;
+            if (!parts_.empty())
+                parts[part].Add(time, shown);
             previousShown = shown;
-            ++frames;
         }
         std::printf("session: %s\n", finished_ ? "played through" : "STOPPED EARLY");
+        std::printf("session lasted           %8.0f s\n", Now() / 1000);
         std::printf("first frame shown        %8.0f ms\n", first);
         std::printf("first interactive screen %8.0f ms\n", interactiveMs_);
         std::printf("interactive bound        %8.0f ms (the splash's minimum and one fade)\n",
                     1000 * (game::SplashScreen::kSeconds + fadeSeconds_));
-        std::printf("frames shown             %8d\n", frames);
-        std::printf("frames over 16.7 ms      %8d\n", over16);
-        std::printf("frames over 34 ms        %8d\n", over34);
-        std::printf("frames over 50 ms        %8d\n", over50);
-        std::printf("frames over 700 ms       %8d\n", over700);
-        std::printf("longest frame            %8.1f ms\n", longest);
+        std::printf("frames shown             %8d\n", all.frames);
+        std::printf("frames over 16.7 ms      %8d\n", all.over16);
+        std::printf("frames over 34 ms        %8d\n", all.over34);
+        std::printf("frames over 50 ms        %8d\n", all.over50);
+        std::printf("frames over 700 ms       %8d\n", all.over700);
+        std::printf("longest frame            %8.1f ms (at %.0f ms)\n", all.longest, all.longestAt);
         std::printf("idle on the map          %8.1f %% of a core\n", mapIdle_);
         std::printf("idle in a level          %8.1f %% of a core\n", levelIdle_);
         std::printf("peak resident memory     %8ld kB\n", PeakResidentKb());
+        std::printf("\n%-34s %7s %6s %6s %6s %6s %9s\n", "part (from ms)", "frames", ">16", ">34",
+                    ">50", ">700", "longest");
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const FrameCounts& c = parts[i];
+            const std::string name =
+                parts_[i].name + " (" + std::to_string(static_cast<long>(parts_[i].fromMs)) + ")";
+            std::printf("%-34s %7d %6d %6d %6d %6d %6.1f ms  rss %ld kB\n", name.c_str(), c.frames,
+                        c.over16, c.over34, c.over50, c.over700, c.longest, parts_[i].residentKb);
+        }
     }
 
 private:
+    struct PartMark {
+        std::string name;
+        double fromMs;
+        long residentKb;  // the peak when it starts
+    };
+
+    double Now() const { return Milliseconds(Clock::now() - start_); }
+    void Part(std::string name) {
+        std::fprintf(stderr, "session: %s\n", name.c_str());
+        parts_.push_back({std::move(name), Now(), PeakResidentKb()});
+    }
+    // What the window shows now, as BMP (run-session converts them to PNG).
+    void Shot(const std::string& name) {
+        if (shots_.empty())
+            return;
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        if (window == nullptr)
+            window = SDL_GetWindowFromID(1);
+        SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
+        if (renderer == nullptr)
+            return;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface == nullptr)
+            return;
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                 surface->pitch) == 0) {
+            const std::string file =
+                (shots_ / (std::to_string(++shotCount_) + "-" + name + ".bmp")).string();
+            SDL_SaveBMP(surface, file.c_str());
+        }
+        SDL_FreeSurface(surface);
+    }
+
     engine::Container& Project() {
         return engine::DependencyInjection::Of(runtime_)->Project().GetContainer();
     }
-    bool Interactive(std::string_view scene) const {
+    bool Uncovered() const {
         const game::FadingEffect* fader = game::FadingEffect::Ins();
         const engine::CanvasGroup* cover = fader != nullptr ? fader->_canvasGroup.Get() : nullptr;
-        return runtime_.ActiveScene()->Name() == scene && (cover == nullptr || cover->Alpha() <= 0);
+        return cover == nullptr || cover->Alpha() <= 0;
+    }
+    bool Interactive(std::string_view scene) const {
+        return runtime_.ActiveScene()->Name() == scene && Uncovered();
+    }
+    // The load screen's first offer to a new player, its window at rest.
+    bool SignUpOffered() const {
+        const auto* popup = runtime_.FindObjectOfType<game::PopupSignUpIn>(true);
+        return Interactive("LoadScreen") && popup != nullptr && Settled(*popup);
+    }
+    static bool Settled(const game::BasePopup& popup) {
+        const engine::GameObject* hull = popup.hull.Get();
+        return popup.IsOpened && popup.GetGameObject().ActiveInHierarchy() && hull != nullptr &&
+               hull->GetTransform().LocalScale().x >= 1 &&
+               hull->GetTransform().LocalPosition().y == 0;
     }
     template <class Popup>
     bool Shown() const {
         const Popup* popup = runtime_.FindObjectOfType<Popup>(true);
         return popup != nullptr && popup->GetGameObject().ActiveInHierarchy();
+    }
+    game::BasePopup* NewestOpenPopup() const {
+        game::BasePopup* newest = nullptr;
+        for (game::BasePopup* popup : runtime_.FindObjectsOfType<game::BasePopup>()) {
+            if (popup->IsOpened && popup->GetGameObject().ActiveInHierarchy() &&
+                (newest == nullptr || popup->OpenedOrder() > newest->OpenedOrder()))
+                newest = popup;
+        }
+        return newest;
     }
     game::ListCell* Board() const { return runtime_.FindObjectOfType<game::ListCell>(); }
     const engine::Component* CurrentLevel() const {
@@ -267,7 +383,7 @@ private:
         const double cpu = CpuSeconds();
         const Clock::time_point from = Clock::now();
         co_await scheduler_.Delay(kIdleSeconds);
-        share = 100 * (CpuSeconds() - cpu) / (Since(from) / 1000);
+        share = 100 * (CpuSeconds() - cpu) / (Milliseconds(Clock::now() - from) / 1000);
     }
     // An ad's video covers the screen and takes no input: a player waits it out.
     Task<> NoAd() {
@@ -285,17 +401,26 @@ private:
     }
     Task<> TapUi(const engine::Component* component) {
         if (component == nullptr)
-            throw std::runtime_error("nothing to tap");
-        Task<> step20 = Tap(component->GetTransform().Position());
-        co_await std::move(step20);
+            throw std::runtime_error("nothing to tap on " + runtime_.ActiveScene()->Name());
+        Task<> tap = Tap(component->GetTransform().Position());
+        co_await std::move(tap);
     }
     Task<> TapWorld(const engine::Component* component) {
         if (component == nullptr)
-            throw std::runtime_error("nothing to tap");
+            throw std::runtime_error("nothing to tap on " + runtime_.ActiveScene()->Name());
         const engine::Camera2D* camera = engine::Camera2D::Main(runtime_);
-        const Vec2 at = camera->WorldToScreen(component->GetTransform().Position());
-        std::fprintf(stderr, "session: tap %s at %.0f,%.0f\n", component->Name().c_str(), at.x,
-                     at.y);
+        Task<> tap = Tap(camera->WorldToScreen(component->GetTransform().Position()));
+        co_await std::move(tap);
+    }
+    // Where the player sees the object: through the camera for one of the
+    // world, straight for one of the interface.
+    Task<> TapPath(const std::string& path) {
+        engine::GameObject* object = runtime_.FindObject(path);
+        if (object == nullptr)
+            throw std::runtime_error("no " + path);
+        Vec2 at = object->GetTransform().Position();
+        if (object->GetComponent<engine::Collider2D>() != nullptr)
+            at = engine::Camera2D::Main(runtime_)->WorldToScreen(at);
         Task<> tap = Tap(at);
         co_await std::move(tap);
     }
@@ -311,17 +436,60 @@ private:
         input_.QueuePointerUp(to);
         co_await scheduler_.NextFrame();
     }
-    // A fresh install's first visit plays the scene's tutorial: it starts
-    // within moments, and ends after a tap on each of its steps.
-    Task<> StepThroughTutorial() {
+    // The back key, once in a while, until the scene is reached and shown.
+    Task<> BackTo(std::string scene) {
+        for (int press = 0; press < 6 && !Interactive(scene); ++press) {
+            input_.QueueKey(engine::Key::Back);
+            const Clock::time_point until = Clock::now() + std::chrono::seconds(3);
+            while (!Interactive(scene) && Clock::now() < until)
+                co_await scheduler_.NextFrame();
+        }
+        if (!Interactive(scene))
+            throw std::runtime_error("the back key did not reach " + scene);
+    }
+    // The main menu's offline play, then the game chosen, to that game's map.
+    Task<> ChooseOfflineGame(std::string choice) {
+        Task<> open = TapPath("WorldCanvas/OfflinePlay");
+        co_await std::move(open);
+        co_await scheduler_.Delay(0.8);  // the window bounces open
+        Task<> choose = TapPath("PopupCanvas/PopupChooseSudokuOrWord/Hull/" + choice);
+        co_await std::move(choose);
+        Task<> map = Until([this] { return Interactive("Map"); }, 20);
+        co_await std::move(map);
+    }
+    // What a new player meets: a tutorial, tapped through a step at a time,
+    // and popups one after another, each closed (or answered) as it opens;
+    // done when nothing new has shown for `quietSeconds`.
+    Task<> AnswerWhatShows(double quietSeconds, std::string shot) {
         game::TutManager& tutorial = Project().Resolve<game::TutManager>();
-        const Clock::time_point until = Clock::now() + std::chrono::seconds(3);
-        while (!tutorial.IsPlaying && Clock::now() < until)
+        Clock::time_point quietSince = Clock::now();
+        while (Milliseconds(Clock::now() - quietSince) < 1000 * quietSeconds) {
+            if (tutorial.IsPlaying) {
+                co_await scheduler_.Delay(1.2);  // its moves and the scale-in take taps no earlier
+                if (!shot.empty())
+                    Shot(std::exchange(shot, ""));
+                Task<> step = Tap({0, -700});
+                co_await std::move(step);
+                quietSince = Clock::now();
+                continue;
+            }
+            if (game::BasePopup* popup = NewestOpenPopup()) {
+                co_await scheduler_.Delay(0.8);  // it bounces open
+                const engine::Component* answer = nullptr;
+                if (auto* gender = dynamic_cast<game::PopupChooseGender*>(popup))
+                    answer = gender->maleButton.Get();
+                else if (popup->closeButton &&
+                         popup->closeButton->GetGameObject().ActiveInHierarchy())
+                    answer = popup->closeButton.Get();
+                else
+                    answer = runtime_.FindObjectOfType<game::BtnClosePopupSudokuTutorial>();
+                Task<> tap = TapUi(answer);
+                co_await std::move(tap);
+                co_await scheduler_.Delay(0.6);  // it closes
+                quietSince = Clock::now();
+                continue;
+            }
             co_await scheduler_.NextFrame();
-        while (tutorial.IsPlaying) {
-            co_await scheduler_.Delay(1.2);  // its moves and the scale-in take taps no earlier
-            Task<> step22 = Tap({0, -700});
-            co_await std::move(step22);
         }
     }
     Vec2 Slot(int slot) const {
@@ -354,7 +522,6 @@ private:
             co_await scheduler_.NextFrame();
             input_.QueuePointerMove(Slot(slots.front()));
             co_await scheduler_.NextFrame();
-
             for (std::size_t k = 1; k < slots.size(); ++k) {
                 // Through the wheel a few frames at a time, as a finger goes.
                 for (int step = 1; step <= 4; ++step) {
@@ -367,7 +534,6 @@ private:
             input_.QueuePointerUp(Slot(slots.back()));
             co_await scheduler_.Delay(0.8);
         }
-        std::fprintf(stderr, "session: level swiped\n");
     }
     Task<> SolveSudoku() {
         game::ListCell& board = *Board();
@@ -375,14 +541,14 @@ private:
             if (!board.Board().IsEmpty(cell))
                 continue;
             if (game::SelectedCellManager::Ins()->SelectedIndex() != cell) {
-                Task<> step23 = Tap(board.Cell(cell)->GetTransform().Position());
-                co_await std::move(step23);
+                Task<> select = Tap(board.Cell(cell)->GetTransform().Position());
+                co_await std::move(select);
             }
             const char digit = board.Board().Answer(cell);
             for (auto* key : runtime_.FindObjectsOfType<game::ItemNumber>()) {
                 if (key->character == digit) {
-                    Task<> step24 = Tap(key->GetTransform().Position());
-                    co_await std::move(step24);
+                    Task<> type = Tap(key->GetTransform().Position());
+                    co_await std::move(type);
                     break;
                 }
             }
@@ -393,6 +559,9 @@ private:
     engine::TaskScheduler& scheduler_;
     engine::InputSystem& input_;
     Clock::time_point start_;
+    std::filesystem::path shots_;
+    int shotCount_ = 0;
+    std::vector<PartMark> parts_;
     double interactiveMs_ = -1;
     double fadeSeconds_ = 0;
     double mapIdle_ = -1;
@@ -404,10 +573,14 @@ private:
 
 int main(int argc, char** argv) {
     const Clock::time_point started = Clock::now();
-    std::string frameLog = "session-frames.log";
+    std::filesystem::path frameLog = "session-frames.log";
+    std::filesystem::path shots;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--frame-log")
+        const std::string arg = argv[i];
+        if (arg == "--frame-log")
             frameLog = argv[++i];
+        else if (arg == "--shots")
+            shots = argv[++i];
     }
     engine::testing::TempFolder data;  // a fresh install
     engine::EngineHost::Options options;
@@ -426,7 +599,7 @@ int main(int argc, char** argv) {
         runtime, runtime.Services().Get<engine::SceneRenderer>(), frameLog, started);
     runtime.SetTargetFrameRate(kFrameRate);
     runtime.Boot(std::string(game::SCENE_NAMES::SPLASHSCREEN));
-    Session session(runtime, started);
+    Session session(runtime, started, shots);
     Task<> play = session.PlayThenQuit();
     runtime.Run();
     session.Report(frameLog);
