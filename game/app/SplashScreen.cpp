@@ -4,9 +4,11 @@
 
 #include "engine/di/Resolver.h"
 #include "engine/di/SceneContext.h"
+#include "engine/platform/Log.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Scene.h"
+#include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,7 @@
 #include "game/core/Palette.h"
 #include "game/front_end/CSceneManager.h"
 #include "game/front_end/PopupKit.h"
+#include "game/persistence/QuorelContext.h"
 
 namespace game {
 
@@ -56,6 +59,7 @@ void SplashScreen::Build(engine::Scene& scene) {
 void SplashScreen::Inject(engine::Resolver& resolver) {
     scheduler_ = &resolver.Resolve<engine::TaskScheduler>();
     sceneManager_ = &resolver.Resolve<CSceneManager>();
+    context_ = &resolver.Resolve<QuorelContext>();
 }
 
 void SplashScreen::Start() {
@@ -64,7 +68,18 @@ void SplashScreen::Start() {
 
 engine::Task<> SplashScreen::GoToLoadScreen() {
     co_await scheduler_->Delay(kSeconds);
-    sceneManager_->LoadScene(ESceneNames::LoadScreen, true);
+    const QuorelContext* context = context_;
+    engine::CancellationTokenSource limit;
+    limit.CancelAfter(*scheduler_, kLongestDatabaseWait, engine::TimeBase::Real);
+    try {
+        co_await scheduler_->WaitUntil([context] { return context->IsDbInitialized(); },
+                                       limit.Token());
+    } catch (const engine::OperationCanceledException&) {
+        if (!limit.IsCancellationRequested())
+            throw;  // the splash is gone
+        engine::Log::Warning("Splash: the database is not open yet; the load screen waits for it");
+    }
+    sceneManager_->LoadScene(ESceneNames::LoadScreen, false);
 }
 
 }  // namespace game
