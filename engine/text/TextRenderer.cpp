@@ -13,6 +13,12 @@ int OutlinePixels(const TextStyle& style) {
     return std::max(0, static_cast<int>(std::lround(style.outlineWidth)));
 }
 
+// Steps of an eighth, so a window dragged to a new size re-renders at few sizes.
+float RasterScale(float outputScale) {
+    const float stepped = std::round(outputScale * 8) / 8;
+    return std::clamp(stepped, TextRenderer::kSmallestRasterScale, 1.0f);
+}
+
 void Combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
@@ -68,6 +74,22 @@ TextRenderer::Entry& TextRenderer::Find(std::string_view text, const TextStyle& 
     return entries_.front();
 }
 
+SurfacePtr TextRenderer::Rasterise(const Entry& entry, const TextStyle& style, float scale) {
+    if (scale < 1) {
+        // Laid out again at the drawn size; kept only when it breaks into the
+        // same lines, so the texture fills the block as the full size would.
+        TextStyle small = style;
+        small.size = style.size * scale;
+        small.outlineWidth =
+            style.outlineWidth > 0 ? std::max(1.0f, style.outlineWidth * scale) : 0;
+        const TextLayout layout =
+            LayoutText(fonts_, entry.key.text, small, entry.key.maxWidth * scale);
+        if (layout.lines.size() == entry.layout.lines.size())
+            return RasteriseText(fonts_, layout, small, entry.key.fill);
+    }
+    return RasteriseText(fonts_, entry.layout, style, entry.key.fill);
+}
+
 Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
     return Find(text, style, maxWidth).layout.size;
 }
@@ -84,10 +106,13 @@ TextureHandle TextRenderer::Render(std::string_view text, const TextStyle& style
 TextRenderer::Entry& TextRenderer::FindRendered(std::string_view text, const TextStyle& style,
                                                 float maxWidth) {
     Entry& entry = Find(text, style, maxWidth);
-    if (!entry.rendered && renderer_.ProducesPixels()) {
+    const float scale = RasterScale(renderer_.View().Scale());
+    if ((!entry.rendered || entry.scale != scale) && renderer_.ProducesPixels()) {
         entry.rendered = true;  // a failure is logged once, not every frame
+        entry.scale = scale;
+        entry.texture = nullptr;
         ++rasterisations_;
-        if (SurfacePtr pixels = RasteriseText(fonts_, entry.layout, style, entry.key.fill)) {
+        if (SurfacePtr pixels = Rasterise(entry, style, scale)) {
             entry.texture = renderer_.CreateTexture(*pixels);
         }
     }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/render/Quad.h"
+#include "engine/render/SdlHandles.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/TextLayout.h"
@@ -19,8 +20,13 @@ namespace engine {
 // in use (least recently used blocks go first past `capacity`), so a static
 // label costs one textured quad per frame. Without outline the texture is
 // white and the colour is a tint: a colour or fade tween re-renders nothing.
+// A block is rendered at the output's pixel size (never above the reference
+// size): a small window holds and rasterises a quarter of the pixels at half
+// scale, and a resized window renders each block again at its new size.
 class TextRenderer {
 public:
+    static constexpr float kSmallestRasterScale = 0.25f;
+
     // `renderer` must outlive this.
     explicit TextRenderer(Renderer& renderer, std::size_t capacity = 512);
     TextRenderer(const TextRenderer&) = delete;
@@ -74,12 +80,14 @@ private:
         TextLayout layout;
         TextureHandle texture;
         bool rendered = false;
+        float scale = 1;  // of the texture against the layout's reference size
     };
 
     static Key MakeKey(std::string_view text, const TextStyle& style, float maxWidth);
     Entry& Find(std::string_view text, const TextStyle& style, float maxWidth);
     // Find, with the texture made on first use when the renderer makes pixels.
     Entry& FindRendered(std::string_view text, const TextStyle& style, float maxWidth);
+    SurfacePtr Rasterise(const Entry& entry, const TextStyle& style, float scale);
 
     Renderer& renderer_;
     std::size_t capacity_;

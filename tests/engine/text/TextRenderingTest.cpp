@@ -186,6 +186,42 @@ TEST(TextCacheTest, LeastRecentlyUsedBlocksAreDropped) {
     EXPECT_EQ(text.Rasterisations(), 4);
 }
 
+// A half-size output rasterises each block at its own pixel size: a quarter of
+// the pixels, with the ink where the full-size block puts it, scaled; a block
+// that wraps keeps its lines.
+TEST(TextScaleTest, AHalfSizeOutputRendersBlocksAtItsOwnPixelSize) {
+    SoftwareRenderer full(1080, 1920);
+    SoftwareRenderer half(540, 960);
+    TextRenderer fullText(full);
+    TextRenderer halfText(half);
+    TextStyle outlined = Style();
+    outlined.outlineWidth = 6;
+    const struct {
+        const char* text;
+        TextStyle style;
+    } cases[] = {{"سلام دنیا", Style()}, {"سلام دنیا، روز خوبی است", outlined}};
+    const Quad box{{0, 0}, {420, 600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextureHandle big = fullText.Render(c.text, c.style, box.size.x);
+        const TextureHandle small = halfText.Render(c.text, c.style, box.size.x);
+        ASSERT_TRUE(big && small);
+        EXPECT_NEAR(small->Width(), big->Width() / 2.0, 4);
+        EXPECT_NEAR(small->Height(), big->Height() / 2.0, 4);
+        full.BeginFrame(Color::Black());
+        fullText.Draw(c.text, c.style, box);
+        half.BeginFrame(Color::Black());
+        halfText.Draw(c.text, c.style, box);
+        const Box a = Find(full.Pixels(), Ink);
+        const Box b = Find(half.Pixels(), Ink);
+        EXPECT_NEAR(b.left, a.left / 2.0, 4);
+        EXPECT_NEAR(b.right, a.right / 2.0, 4);
+        EXPECT_NEAR(b.top, a.top / 2.0, 4);
+        EXPECT_NEAR(b.bottom, a.bottom / 2.0, 4);
+    }
+    EXPECT_GT(fullText.Layout("سلام دنیا، روز خوبی است", outlined, box.size.x).lines.size(), 1u);
+}
+
 TEST(TextHeadlessTest, MeasuresAndCountsWithoutMakingPixels) {
     HeadlessRenderer headless;
     TextRenderer text(headless);
