@@ -14,6 +14,7 @@
 // --shots saves what the window shows at a few points of the session.
 // bench/session/run-session runs it beside its floor under a virtual display.
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -33,10 +34,12 @@
 #include "engine/input/Camera2D.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene_view/FrameTimeLog.h"
 #include "engine/scene_view/SceneRenderer.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/GameScenes.h"
@@ -93,6 +96,15 @@ long PeakResidentKb() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+long CurrentResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
             return std::stol(line.substr(6));
     }
     return 0;
@@ -295,7 +307,13 @@ private:
 
     double Now() const { return Milliseconds(Clock::now() - start_); }
     void Part(std::string name) {
-        std::fprintf(stderr, "session: %s\n", name.c_str());
+        engine::SceneRenderer& scene = runtime_.Services().Get<engine::SceneRenderer>();
+        auto* sdl = dynamic_cast<engine::SdlRenderer*>(&scene.GetRenderer());
+        std::fprintf(
+            stderr, "session: %s (rss %ld kB now, heap %zu kB, textures %zu kB, text blocks %zu)\n",
+            name.c_str(), CurrentResidentKb(), mallinfo2().uordblks / 1024,
+            sdl != nullptr ? sdl->Textures().Bytes() / 1024 : 0,
+            scene.GetTextRenderer().CachedBlocks());
         parts_.push_back({std::move(name), Now(), PeakResidentKb()});
     }
     // What the window shows now, as BMP (run-session converts them to PNG).
