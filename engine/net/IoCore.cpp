@@ -17,14 +17,22 @@ IoCore::IoCore(std::shared_ptr<MainThreadDispatcher> dispatcher, Options options
                      boost::asio::ssl::context::no_sslv2 | boost::asio::ssl::context::no_sslv3 |
                      boost::asio::ssl::context::no_tlsv1 | boost::asio::ssl::context::no_tlsv1_1);
     tls_.set_verify_mode(boost::asio::ssl::verify_peer);
-    boost::system::error_code ignored;
-    tls_.set_default_verify_paths(ignored);
-    for (const std::string& pem : options_.trustedCertificates) {
-        boost::system::error_code error;
-        tls_.add_certificate_authority(boost::asio::buffer(pem), error);
-        if (error)
-            Log::Error("A trusted certificate could not be read: " + error.message());
-    }
+}
+
+boost::asio::ssl::context& IoCore::Tls() {
+    // Reading the system's certificate store takes tens of milliseconds: done
+    // by the first secure connection, on this thread, not before the game's first frame.
+    std::call_once(trustLoaded_, [this] {
+        boost::system::error_code ignored;
+        tls_.set_default_verify_paths(ignored);
+        for (const std::string& pem : options_.trustedCertificates) {
+            boost::system::error_code error;
+            tls_.add_certificate_authority(boost::asio::buffer(pem), error);
+            if (error)
+                Log::Error("A trusted certificate could not be read: " + error.message());
+        }
+    });
+    return tls_;
 }
 
 IoCore::~IoCore() {

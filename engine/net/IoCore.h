@@ -43,7 +43,8 @@ public:
     IoCore& operator=(const IoCore&) = delete;
 
     boost::asio::io_context& Io() { return io_; }
-    boost::asio::ssl::context& Tls() { return tls_; }
+    // With the trusted certificates loaded (at the first call). I/O thread only.
+    boost::asio::ssl::context& Tls();
 
     // Runs work on the I/O thread; false, with nothing run, once stopped.
     bool Post(std::function<void()> work);
@@ -65,6 +66,7 @@ private:
     // Destroyed in reverse: the idle sockets, then the context with the work
     // still pending in it, then the TLS context those streams were made from.
     boost::asio::ssl::context tls_;
+    std::once_flag trustLoaded_;
     boost::asio::io_context io_;
     std::shared_ptr<MainThreadDispatcher> dispatcher_;
     Options options_;
