@@ -1,9 +1,9 @@
 // A scripted session of the game in a real window, for measuring: from a fresh
 // install, the splash, the load screen (a new game), the main menu's start-up
 // chain with its tutorial, the word game's map, five word levels (the first
-// with its tutorial), back to the menu and through its offline-play choice to a
-// Sudoku level, and again to the map for a 50-tile scroll, with the input a
-// player's finger would give. It runs the game's own loop at its own pace and
+// with its tutorial), back to the menu and through its offline-play choice to
+// a Sudoku level, and again to the map, far along, for a 50-tile scroll, with
+// the input a player's finger would give. It runs the game's own loop at its own pace and
 // prints, from the frames shown (FrameTimeLog), the time to the first frame and
 // to the first interactive screen, the count of frames over 16, 34, 50 and
 // 700 ms in all and in each part of the session, the share of a core the game
@@ -47,6 +47,7 @@
 #include "game/app/SplashScreen.h"
 #include "game/core/ESceneNames.h"
 #include "game/core/GameRuntime.h"
+#include "game/core/Progression.h"
 #include "game/economy/PopupChooseGender.h"
 #include "game/front_end/BasePopup.h"
 #include "game/front_end/FadingEffect.h"
@@ -54,6 +55,7 @@
 #include "game/meta/CacheOfflineLevel.h"
 #include "game/meta/LevelController.h"
 #include "game/meta/PopupSignUpIn.h"
+#include "game/persistence/ProgressionManager.h"
 #include "game/sudoku/ItemNumber.h"
 #include "game/sudoku/ListCell.h"
 #include "game/sudoku/SelectedCellManager.h"
@@ -77,6 +79,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFrameRate = 60;
 constexpr int kWordLevels = 5;
 constexpr int kTilesScrolled = 50;
+constexpr int kFarLevel = 1000;
 constexpr double kIdleSeconds = 5;
 // A frame is one of a run when it starts within this of the one shown before.
 constexpr double kRunGapMs = 1.5 * 1000.0 / kFrameRate;
@@ -229,17 +232,20 @@ public:
         co_await std::move(sudokuWon);
         co_await scheduler_.Delay(1.5);
 
-        Part("back to the map, 50 tiles up");
+        Part("back to the map, 50 tiles down");
         Task<> backAgain = BackTo("MainMenu");
         co_await std::move(backAgain);
         Task<> backAgainChain = AnswerWhatShows(2.0, "");
         co_await std::move(backAgainChain);
+        // The map stops a little above the current level: a player far along
+        // has the long way down to scroll.
+        game::ProgressionManager::Set(game::Progression::PLAYING_OFFLINE, kFarLevel);
         Task<> toMap = ChooseOfflineGame("WordGame");
         co_await std::move(toMap);
         for (int i = 0; i < kTilesScrolled; ++i) {
             // A drag of the whole screen moves the camera one tile; beside the
             // path, so it opens no level.
-            Task<> drag = Drag({-400, 800}, {-400, -800}, 8);
+            Task<> drag = Drag({-400, -800}, {-400, 800}, 8);
             co_await std::move(drag);
         }
         co_await scheduler_.Delay(1.0);
