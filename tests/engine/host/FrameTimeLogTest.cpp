@@ -35,6 +35,9 @@ std::vector<Line> ReadLines(const std::filesystem::path& file) {
     return lines;
 }
 
+// Long beside a quiet frame even in a sanitizer build on a loaded machine.
+constexpr double kStallMs = 300;
+
 // A stall in a frame that shows nothing new, or after the present, is not lost:
 // the next line shown carries it.
 TEST(FrameTimeLogTest, OneLinePerFrameShownCarryingTheLongestFrameSinceTheLineBefore) {
@@ -42,7 +45,9 @@ TEST(FrameTimeLogTest, OneLinePerFrameShownCarryingTheLongestFrameSinceTheLineBe
     const auto file = test.dataFolder() / "frames.log";
     bool stallInUpdate = false;
     bool stallAfterPresent = false;
-    const auto stall = [] { std::this_thread::sleep_for(std::chrono::milliseconds(40)); };
+    const auto stall = [] {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kStallMs));
+    };
     {
         test.runtime().AddPhaseHandler(FramePhase::Tasks, [&] {
             if (std::exchange(stallInUpdate, false))
@@ -70,13 +75,13 @@ TEST(FrameTimeLogTest, OneLinePerFrameShownCarryingTheLongestFrameSinceTheLineBe
     }
     const std::vector<Line> lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_LT(lines[0].longest, 40) << "a quiet frame";
-    EXPECT_GE(lines[1].longest, 40) << "the stalled frame before it showed nothing";
-    EXPECT_LT(lines[1].work, 40);
-    EXPECT_GE(lines[1].interval, 40);
-    EXPECT_GE(lines[2].longest, 40) << "its own stall came after its present";
-    EXPECT_LT(lines[2].work, 40);
-    EXPECT_LT(lines[3].longest, 40);
+    EXPECT_LT(lines[0].longest, kStallMs) << "a quiet frame";
+    EXPECT_GE(lines[1].longest, kStallMs) << "the stalled frame before it showed nothing";
+    EXPECT_LT(lines[1].work, kStallMs);
+    EXPECT_GE(lines[1].interval, kStallMs);
+    EXPECT_GE(lines[2].longest, kStallMs) << "its own stall came after its present";
+    EXPECT_LT(lines[2].work, kStallMs);
+    EXPECT_LT(lines[3].longest, kStallMs);
     for (std::size_t i = 1; i < lines.size(); ++i)
         EXPECT_NEAR(lines[i].interval, lines[i].shown - lines[i - 1].shown, 0.01);
 }
