@@ -44,6 +44,7 @@ void Component::CallAwake() {
 void Component::CallEnable() {
     if (!awoken_ || onEnableCalled_ || !enabled_ || destroyed_ || !owner_->ActiveInHierarchy()) return;
     onEnableCalled_ = true;
+    GetRuntime().EnabledChanged();
     if (listedAs_ != nullptr) GetRuntime().List(*this, *listedAs_);
     Invoke("OnEnable", &Component::OnEnable);
 }
@@ -51,6 +52,7 @@ void Component::CallEnable() {
 void Component::CallDisable() {
     if (!onEnableCalled_) return;
     onEnableCalled_ = false;
+    GetRuntime().EnabledChanged();
     if (listedAs_ != nullptr) GetRuntime().Unlist(*this, *listedAs_);
     Invoke("OnDisable", &Component::OnDisable);
 }

@@ -243,9 +243,35 @@ void Runtime::AdvanceTime() {
 }
 
 void Runtime::StartPhase() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = components_[i]) c->CallStart();
+    ForEachEnabledComponent(components_.size(), std::nullopt, [](Component& c) { c.CallStart(); });
+}
+
+template <class F>
+void Runtime::ForEachEnabledComponent(std::size_t count, std::optional<bool> persistent, F&& call) {
+    const auto wanted = [&](const Component& c) {
+        return !persistent || c.GetGameObject().GetScene().IsPersistent() == *persistent;
+    };
+    if (enabledDirty_) {
+        enabledDirty_ = false;
+        enabled_.clear();
+        for (Component* c : components_) {
+            if (c != nullptr && c->onEnableCalled_) enabled_.push_back(c);
+        }
+    }
+    for (std::size_t i = 0; i < enabled_.size(); ++i) {
+        Component* c = enabled_[i];
+        const std::size_t at = c->registryIndex_;
+        if (at >= count) return;
+        if (!wanted(*c)) continue;
+        call(*c);
+        if (enabledDirty_) {
+            // The call switched something on or off (or destroyed it): the rest
+            // as the whole list stands now, as if it had been walked all along.
+            for (std::size_t j = at + 1; j < count; ++j) {
+                if (Component* d = components_[j]; d != nullptr && wanted(*d)) call(*d);
+            }
+            return;
+        }
     }
 }
 
@@ -262,7 +288,10 @@ void Runtime::ForEachActiveComponent(F&& call) {
 }
 
 void Runtime::UpdatePhase() {
-    ForEachActiveComponent([](Component& c) { c.CallUpdate(); });
+    const std::size_t count = components_.size();
+    for (const bool persistentPass : {true, false}) {
+        ForEachEnabledComponent(count, persistentPass, [](Component& c) { c.CallUpdate(); });
+    }
 }
 
 void Runtime::EndOfFrame() {

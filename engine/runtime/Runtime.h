@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -224,6 +225,11 @@ private:
     void CompactComponents();
     template <class F>
     void ForEachActiveComponent(F&& call);
+    // Start or Update for the components whose OnEnable ran, in creation
+    // order, among the first `count`; `persistent` picks one scene's.
+    template <class F>
+    void ForEachEnabledComponent(std::size_t count, std::optional<bool> persistent, F&& call);
+    void EnabledChanged() { enabledDirty_ = true; }
 
     std::unique_ptr<FrameClock> frameClock_;
     std::unique_ptr<LocalClock> localClock_;
@@ -256,6 +262,10 @@ private:
     // end of the frame compacts the list.
     std::vector<Component*> components_;
     bool componentsDirty_ = false;
+    // The enabled ones among them, rebuilt after any is enabled or disabled:
+    // a frame visits what is switched on, however much is switched off.
+    std::vector<Component*> enabled_;
+    bool enabledDirty_ = true;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     // The listed kinds' active and enabled components, in creation order.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
@@ -30,6 +32,17 @@ private:
     void Record(const char* hook) { calls_->push_back(name_ + "." + hook); }
     Calls* calls_;
     std::string name_;
+};
+
+// Runs `action` once, in its next Update.
+class Switcher : public Component {
+public:
+    std::function<void()> action;
+
+protected:
+    void Update() override {
+        if (action) std::exchange(action, nullptr)();
+    }
 };
 
 struct Scenario {
@@ -89,6 +102,27 @@ const Scenario kScenarios[] = {
          t.Step();
      },
      {"b.Start", "a.Start", "b.Update", "a.Update"}},
+    // Objects switched in an Update: one after it in creation order is
+    // updated that frame only if it is on by then.
+    {"UpdateSwitchesLaterObjects",
+     [](testing::TestRuntime& t, Calls& c) {
+         auto& switcher = t.runtime().CreateObject("s").AddComponent<Switcher>();
+         GameObject& a = t.runtime().CreateObject("a");
+         a.AddComponent<Recorder>(c, "a");
+         GameObject& b = t.runtime().CreateObject("b");
+         b.AddComponent<Recorder>(c, "b");
+         t.Step();
+         b.SetActive(false);
+         c.clear();
+         switcher.action = [&a, &b] {
+             a.SetActive(false);
+             b.SetActive(true);
+         };
+         t.Step();
+         c.push_back("--");
+         t.Step();
+     },
+     {"a.OnDisable", "b.OnEnable", "b.Update", "--", "b.Update"}},
     {"DestroyIsDeferredChildrenDestroyedFirst",
      [](testing::TestRuntime& t, Calls& c) {
          GameObject& parent = t.runtime().CreateObject("p");
