@@ -53,24 +53,25 @@ SDL_Rect TurnedBounds(int width, int height, const Turn& turn) {
     return bounds;
 }
 
-const Texture* ScaledCopyCache::Get(const Texture& source, int width, int height) {
-    return Find({source.Id(), width, height, 0.0, 0.0f, 0.0f, 0}, source, nullptr);
+const Texture* ScaledCopyCache::Get(const Texture& source, int width, int height, bool now) {
+    return Find({source.Id(), width, height, 0.0, 0.0f, 0.0f, 0}, source, nullptr, now);
 }
 
 const Texture* ScaledCopyCache::GetTurned(const Texture& source, int width, int height,
-                                          const Turn& turn) {
+                                          const Turn& turn, bool now) {
     return Find({source.Id(), width, height, turn.angle, turn.centre.x, turn.centre.y,
                  static_cast<int>(turn.flip)},
-                source, &turn);
+                source, &turn, now);
 }
 
-const Texture* ScaledCopyCache::Find(const Key& key, const Texture& source, const Turn* turn) {
+const Texture* ScaledCopyCache::Find(const Key& key, const Texture& source, const Turn* turn,
+                                     bool now) {
     if (auto found = copies_.find(key); found != copies_.end()) {
         found->second.lastUsed = frame_;
         return found->second.texture.get();
     }
     auto [seen, added] = seen_.try_emplace(key, frame_);
-    if (added || seen->second + 1 != frame_) {
+    if (!now && (added || seen->second + 1 != frame_)) {
         seen->second = frame_;
         return nullptr;
     }

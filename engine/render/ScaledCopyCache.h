@@ -37,11 +37,13 @@ public:
     explicit ScaledCopyCache(std::weak_ptr<RenderDevice> device) : device_(std::move(device)) {}
 
     // The copy of `source` at width x height pixels; null while that size is
-    // new, or when SDL cannot make it (logged once).
-    const Texture* Get(const Texture& source, int width, int height);
+    // new, or when SDL cannot make it (logged once). `now` makes a new one at
+    // once, for a draw known to stand still.
+    const Texture* Get(const Texture& source, int width, int height, bool now = false);
     // The copy of `source` stretched to width x height and turned, its pixels
     // the TurnedBounds; null as for Get.
-    const Texture* GetTurned(const Texture& source, int width, int height, const Turn& turn);
+    const Texture* GetTurned(const Texture& source, int width, int height, const Turn& turn,
+                             bool now = false);
     // Starts a frame: forgets what the frame before last drew and the last did not.
     void NextFrame();
 
@@ -55,7 +57,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    const Texture* Find(const Key& key, const Texture& source, const Turn* turn);
+    const Texture* Find(const Key& key, const Texture& source, const Turn* turn, bool now);
     TextureHandle MakeCopy(const Texture& source, int width, int height, const Turn* turn) const;
 
     std::weak_ptr<RenderDevice> device_;

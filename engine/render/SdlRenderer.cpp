@@ -135,15 +135,6 @@ Vec2 SdlRenderer::PixelSize(const Quad& quad) const {
             std::abs(quad.size.y * quad.scale.y) * View().Scale()};
 }
 
-SDL_Rect SdlRenderer::PixelRect(const Rect& canvasRect) const {
-    const Vec2 topLeft = View().ToPixels({canvasRect.x, canvasRect.y + canvasRect.height});
-    const Vec2 bottomRight = View().ToPixels({canvasRect.x + canvasRect.width, canvasRect.y});
-    const int left = static_cast<int>(std::lround(topLeft.x));
-    const int top = static_cast<int>(std::lround(topLeft.y));
-    return {left, top, static_cast<int>(std::lround(bottomRight.x)) - left,
-            static_cast<int>(std::lround(bottomRight.y)) - top};
-}
-
 void SdlRenderer::SnapMesh() {
     for (SDL_Vertex& vertex : mesh_.vertices) {
         vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
@@ -191,14 +182,26 @@ void SdlRenderer::OnReplay(const DisplayList& frame) {
     if (snapshot_ && snapshotAt_ > same) {
         snapshot_.reset();  // its pixels come from commands this frame no longer has
     }
+    if (unchanged) {
+        // The target still holds this very frame. Nothing is drawn, so the
+        // caches do not age either: what the frame uses stays kept.
+        return;
+    }
+    if (shown_ && ReplayDamage(frame, same)) {
+        ++partlyRedrawn_;
+        if (textures_.StandInsThisFrame() > 0) {
+            shown_.reset();
+            snapshot_.reset();
+            return;
+        }
+        shown_ = frame;
+        return;
+    }
     replaying_ = true;
     OnBeginFrame(frame.clear);
     replaying_ = false;
     std::size_t next = 0;
-    if (unchanged) {
-        pendingClear_.reset();  // the target still holds this very frame
-        next = count;
-    } else if (snapshot_ && snapshotAt_ <= same) {
+    if (snapshot_ && snapshotAt_ <= same) {
         SDL_RenderFlush(Native());
         std::memcpy(target->pixels, snapshot_->pixels,
                     static_cast<std::size_t>(target->pitch) * target->h);
@@ -225,6 +228,60 @@ void SdlRenderer::OnReplay(const DisplayList& frame) {
         return;
     }
     shown_ = frame;
+}
+
+bool SdlRenderer::ReplayDamage(const DisplayList& frame, std::size_t same) {
+    const std::optional<std::vector<SDL_Rect>> damage = FrameDamage(View(), *shown_, frame, same);
+    if (!damage) {
+        return false;
+    }
+    // Past a third of the output, keeping the start of the frame costs less.
+    const Vec2 output = View().OutputSize();
+    float area = 0;
+    for (const SDL_Rect& rect : *damage) {
+        area += static_cast<float>(rect.w) * static_cast<float>(rect.h);
+    }
+    if (area > output.x * output.y / 3) {
+        return false;
+    }
+    replaying_ = true;
+    OnBeginFrame(frame.clear);
+    replaying_ = false;
+    pendingClear_.reset();  // each part is cleared on its own
+    inexact_ = false;
+    const SDL_Color clear = ToSdl(frame.clear);
+    const SDL_Rect whole{0, 0, static_cast<int>(output.x), static_cast<int>(output.y)};
+    for (const SDL_Rect& part : *damage) {
+        damage_ = part;
+        drawClip_ = part;
+        SDL_RenderSetClipRect(Native(), &part);
+        SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_NONE);
+        if (!Contains(canvas_, part)) {
+            SDL_SetRenderDrawColor(Native(), 0, 0, 0, 255);
+            SDL_RenderFillRect(Native(), &part);
+        }
+        SDL_Rect inCanvas{};
+        if (SDL_IntersectRect(&part, &canvas_, &inCanvas)) {
+            SDL_SetRenderDrawColor(Native(), clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(Native(), &inCanvas);
+        }
+        SDL_SetRenderDrawBlendMode(Native(), SDL_BLENDMODE_BLEND);
+        SDL_Rect clip = whole;  // until the frame's first clip
+        for (const DrawCommand& command : frame.commands) {
+            if (command.kind == DrawCommand::Kind::Clip) {
+                clip = PixelRect(command.clip);
+            } else {
+                const SDL_Rect bounds = CommandBounds(View(), command, clip);
+                touchOnly_ = !SDL_HasIntersection(&bounds, &part);
+            }
+            Execute(command);
+        }
+        touchOnly_ = false;
+    }
+    damage_.reset();
+    drawClip_ = clip_;
+    SDL_RenderSetClipRect(Native(), &clip_);
+    return !inexact_;
 }
 
 bool SdlRenderer::WorthKeeping(const DisplayList& frame, std::size_t commands) const {
@@ -311,6 +368,12 @@ void SdlRenderer::DrawTextureNow(const Texture& texture, const Quad& quad, Color
             }
         }
     }
+    if (touchOnly_) {
+        return;
+    }
+    // SDL stretches and turns before it clips: a part cutting the quad lands
+    // other pixels than the whole frame would.
+    inexact_ = inexact_ || damage_.has_value();
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(native, c.a);
@@ -323,10 +386,15 @@ bool SdlRenderer::DrawTurnedCopy(const Texture& texture, const SDL_FRect& target
     // SDL works on the rectangle truncated to whole pixels.
     const int width = static_cast<int>(target.w);
     const int height = static_cast<int>(target.h);
-    const Texture* copy = scaledCopies_.GetTurned(texture, width, height, turn);
+    // A part drawn again needs the copy now: SDL would turn before it clips.
+    const Texture* copy =
+        scaledCopies_.GetTurned(texture, width, height, turn, damage_ && !touchOnly_);
     SDL_Texture* native = copy ? copy->Native() : nullptr;
     if (!native) {
         return false;
+    }
+    if (touchOnly_) {
+        return true;
     }
     const SDL_Rect bounds = TurnedBounds(width, height, turn);
     const SDL_Rect at{static_cast<int>(target.x) + bounds.x, static_cast<int>(target.y) + bounds.y,
@@ -345,6 +413,11 @@ bool SdlRenderer::BlitUnturned(const Texture& texture, const SDL_FRect& target, 
     if (pixels.w <= 0 || pixels.h <= 0) {
         return false;
     }
+    // What SDL's own stretch lands depends on the part of the quad the clip
+    // lets through: a part drawn again must hold all of it, or use a copy.
+    SDL_Rect visible{0, 0, 0, 0};
+    const bool cut =
+        damage_ && SDL_IntersectRect(&pixels, &clip_, &visible) && !Contains(*damage_, visible);
     const Texture* source = &texture;
     if (pixels.w != texture.Width() || pixels.h != texture.Height()) {
         // SDL stretches the whole texture and then clips the result, except
@@ -353,7 +426,8 @@ bool SdlRenderer::BlitUnturned(const Texture& texture, const SDL_FRect& target, 
         const Vec2 size = View().OutputSize();
         const SDL_Rect output{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
         if (!Contains(output, pixels) || Contains(clip_, pixels)) {
-            if (const Texture* copy = scaledCopies_.Get(texture, pixels.w, pixels.h)) {
+            if (const Texture* copy =
+                    scaledCopies_.Get(texture, pixels.w, pixels.h, cut && !touchOnly_)) {
                 source = copy;
             }
         }
@@ -361,6 +435,12 @@ bool SdlRenderer::BlitUnturned(const Texture& texture, const SDL_FRect& target, 
     SDL_Texture* native = source->Native();
     if (!native) {
         return false;
+    }
+    if (touchOnly_) {
+        return true;
+    }
+    if (cut && (source->Width() != pixels.w || source->Height() != pixels.h)) {
+        inexact_ = true;
     }
     const bool opaque = source->Opaque() && tint.a == 255;
     if (opaque && Contains(pixels, canvas_) && Contains(clip_, canvas_)) {
@@ -376,6 +456,9 @@ bool SdlRenderer::BlitUnturned(const Texture& texture, const SDL_FRect& target, 
 }
 
 void SdlRenderer::OnFillRect(const Quad& quad, Color color, float cornerRadius) {
+    if (touchOnly_) {
+        return;
+    }
     ClearCanvas();
     const SDL_Color c = ToSdl(color);
     const Vec2 size{std::abs(quad.size.x), std::abs(quad.size.y)};
@@ -450,7 +533,7 @@ void SdlRenderer::FillPixelRects(SDL_Color color) {
         // Only what the clip lets through, so the solid pixels never outgrow the output.
         SDL_Point extent{0, 0};
         for (SDL_Rect& rect : rects_) {
-            if (!SDL_IntersectRect(&rect, &clip_, &rect)) {
+            if (!SDL_IntersectRect(&rect, &drawClip_, &rect)) {
                 rect = {};
             }
             extent = {std::max(extent.x, rect.w), std::max(extent.y, rect.h)};
@@ -486,11 +569,14 @@ void SdlRenderer::FillPixelRects(SDL_Color color) {
 
 void SdlRenderer::OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color tint,
                                    float amount) {
-    ClearCanvas();
     const float end = amount * 2 * kPi;
     const Vec2 centre = View().ToPixels(quad.PointAt({0.5f, 0.5f}));
     points_.clear();
     if (!sprite.IsValid()) {
+        if (touchOnly_) {
+            return;
+        }
+        ClearCanvas();
         const Vec2 size = PixelSize(quad);
         const int steps = ArcSteps(end, std::max(size.x, size.y) / 2);
         for (int i = 0; i <= steps; ++i) {
@@ -503,9 +589,10 @@ void SdlRenderer::OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color
     }
     TextureHandle texture = textures_.Get(sprite, PixelSize(quad));
     SDL_Texture* native = texture ? texture->Native() : nullptr;
-    if (!native) {
+    if (!native || touchOnly_) {
         return;
     }
+    ClearCanvas();
     // The hand's path on the square's border: its corners, then where it stops.
     uvs_.clear();
     auto addBorderPoint = [&](float radians) {
@@ -530,6 +617,9 @@ void SdlRenderer::OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color
 }
 
 void SdlRenderer::OnDrawPolyline(std::span<const Vec2> points, float width, Color color) {
+    if (touchOnly_) {
+        return;
+    }
     ClearCanvas();
     points_.clear();
     for (Vec2 p : points) {
@@ -540,6 +630,9 @@ void SdlRenderer::OnDrawPolyline(std::span<const Vec2> points, float width, Colo
 }
 
 void SdlRenderer::OnDrawCircle(Vec2 centre, float radius, Color color) {
+    if (touchOnly_) {
+        return;
+    }
     ClearCanvas();
     const Vec2 middle = View().ToPixels(centre);
     const float pixelRadius = radius * View().Scale();
@@ -554,7 +647,11 @@ void SdlRenderer::OnDrawCircle(Vec2 centre, float radius, Color color) {
 
 void SdlRenderer::OnClip(const Rect& clip) {
     clip_ = PixelRect(clip);
-    SDL_RenderSetClipRect(Native(), &clip_);
+    drawClip_ = clip_;
+    if (damage_ && !SDL_IntersectRect(&clip_, &*damage_, &drawClip_)) {
+        drawClip_ = {0, 0, 0, 0};  // nothing under it reaches the part: all touch only
+    }
+    SDL_RenderSetClipRect(Native(), &drawClip_);
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/DisplayList.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -38,6 +40,8 @@ public:
     TextureCache& Textures() { return textures_; }
     // Software: the textures kept stretched to the size they were last drawn at.
     const ScaledCopyCache& ScaledCopies() const { return scaledCopies_; }
+    // Software: frames replayed by drawing again only where they differed.
+    std::int64_t PartlyRedrawnFrames() const { return partlyRedrawn_; }
     SDL_Renderer* Native() const { return device_->Native(); }
 
 protected:
@@ -53,10 +57,12 @@ private:
     void OnEndFrame() override;
     void OnDrawSprite(const Sprite& sprite, const Quad& quad, Color tint) override;
     void OnDrawTexture(const TextureHandle& texture, const Quad& quad, Color tint) override;
-    // Software, drawing into its own surface: the commands a frame shares
-    // from its start with the frame drawn before are not drawn again; the
-    // pixels they left are kept where the last frame first differed, and put
-    // back. A frame equal to the last draws nothing at all.
+    // Software, drawing into its own surface: where a frame differs from the
+    // one drawn before only in a small part of the output, only that part is
+    // drawn again, every command that reaches it clipped to it. Otherwise the
+    // commands the frame shares from its start with the last are not drawn
+    // again: the pixels they left are kept where the last frame first
+    // differed, and put back. A frame equal to the last draws nothing at all.
     void OnReplay(const DisplayList& frame) override;
     void OnFillRect(const Quad& quad, Color color, float cornerRadius) override;
     void OnDrawRadialFill(const Sprite& sprite, const Quad& quad, Color tint,
@@ -67,7 +73,13 @@ private:
 
     // The quad's size on the output, in pixels (always positive).
     Vec2 PixelSize(const Quad& quad) const;
-    SDL_Rect PixelRect(const Rect& canvasRect) const;
+    SDL_Rect PixelRect(const Rect& canvasRect) const {
+        return engine::PixelRect(View(), canvasRect);
+    }
+    // Draws the parts of `frame` where it differs from shown_, whose first
+    // `same` commands it shares; false when it cannot, or when some pixel may
+    // have landed otherwise than in a whole frame (then nothing is kept).
+    bool ReplayDamage(const DisplayList& frame, std::size_t same);
     void SnapMesh();
     void DrawMesh(SDL_Texture* texture);
     void DrawTextureNow(const Texture& texture, const Quad& quad, Color tint);
@@ -97,7 +109,15 @@ private:
     bool software_ = false;
     ScaledCopyCache scaledCopies_;
     SolidFill solid_;
-    SDL_Rect clip_{0, 0, 0, 0};              // in force, in pixels
+    SDL_Rect clip_{0, 0, 0, 0};      // the frame's own in force, in pixels
+    SDL_Rect drawClip_{0, 0, 0, 0};  // what is drawn: clip_ within damage_
+    // While a part of a frame is drawn again: that part; commands outside it
+    // only look up their textures (so the caches age as in a whole frame);
+    // inexact_ tells that SDL stretched a quad the part cuts.
+    std::optional<SDL_Rect> damage_;
+    bool touchOnly_ = false;
+    bool inexact_ = false;
+    std::int64_t partlyRedrawn_ = 0;
     SDL_Rect canvas_{0, 0, 0, 0};            // the canvas on the output, in pixels
     std::optional<SDL_Color> pendingClear_;  // the canvas is still to be cleared to it
     // Software with its own surface: the frame last replayed, and the target's
