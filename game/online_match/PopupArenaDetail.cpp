@@ -132,7 +132,10 @@ PopupArenaDetail& PopupArenaDetail::Build(engine::GameObject& parent) {
     engine::Text& question =
         PopupKit::AddText(opponent, "QuestionMark", "؟", {0, 10}, kOpponentSize, kQuestionMarkSize);
     question.SetColor(Palette::kAcorn);
-    engine::Image& avatar = PopupKit::AddImage(opponent, "Avatar", "", {}, kOpponentSize);
+    // The opponent's face arrives with the opponent.
+    auto& avatar =
+        PopupKit::AddRect(opponent, "Avatar", {}, kOpponentSize).AddComponent<engine::Image>();
+    avatar.SetRaycastTarget(false);
     avatar.SetPreserveAspect(true);
     avatar.GetGameObject().SetActive(false);
     engine::Text& nickname =
