@@ -8,7 +8,6 @@
 //   session_floor [SECONDS]
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,31 +17,12 @@
 #include <string>
 #include <thread>
 
-namespace {
+#include "bench/session/ProcessFigures.h"
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-long PeakResidentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return 0;
-}
-
-}  // namespace
+using session::Clock;
+using session::CpuSeconds;
+using session::Milliseconds;
+using session::PeakResidentKb;
 
 int main(int argc, char** argv) {
     const Clock::time_point started = Clock::now();

@@ -15,7 +15,6 @@
 // bench/session/run-session runs it beside its floor under a virtual display.
 #include <SDL.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/session/ProcessFigures.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/di/DependencyInjection.h"
 #include "engine/host/EngineHost.h"
@@ -74,7 +74,10 @@ namespace {
 
 using engine::Task;
 using engine::Vec2;
-using Clock = std::chrono::steady_clock;
+using session::Clock;
+using session::CpuSeconds;
+using session::Milliseconds;
+using session::PeakResidentKb;
 
 constexpr int kFrameRate = 60;
 constexpr int kWordLevels = 5;
@@ -83,26 +86,6 @@ constexpr int kFarLevel = 1000;
 constexpr double kIdleSeconds = 5;
 // A frame is one of a run when it starts within this of the one shown before.
 constexpr double kRunGapMs = 1.5 * 1000.0 / kFrameRate;
-
-double Milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-long PeakResidentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return 0;
-}
 
 long CurrentResidentKb() {
     std::ifstream status("/proc/self/status");
