@@ -9,13 +9,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/RatioReporter.h"
 #include "engine/di/Container.h"
 #include "engine/di/DependencyInjection.h"
 #include "engine/di/ProjectContext.h"
@@ -167,29 +167,6 @@ void BM_LoginAndCloudSave_RawHttp(benchmark::State& state) {
 }
 BENCHMARK(BM_LoginAndCloudSave_RawHttp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints the ratio of the two after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    void PrintRatio() const {
-        const auto client = times_.find("BM_LoginAndCloudSave_Client/real_time");
-        const auto raw = times_.find("BM_LoginAndCloudSave_RawHttp/real_time");
-        if (client == times_.end() || raw == times_.end() || raw->second <= 0)
-            return;
-        std::printf("login and cloud-save round trip: client / raw HTTP = %.2f\n",
-                    client->second / raw->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,9 +174,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatio("login and cloud-save round trip: client / raw HTTP",
+                        "BM_LoginAndCloudSave_Client", "BM_LoginAndCloudSave_RawHttp");
     benchmark::Shutdown();
     return 0;
 }

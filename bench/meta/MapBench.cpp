@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/platform/Log.h"
 #include "game/core/Progression.h"
 #include "game/meta/TileManager.h"
@@ -59,44 +59,16 @@ void BM_MapFrameAfterScrolling50Tiles(benchmark::State& state) {
 }
 BENCHMARK(BM_MapFrameAfterScrolling50Tiles)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps each benchmark's time per frame (the median of
-// repetitions when there are several) for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times_[name] = run.GetAdjustedRealTime();
-                medians_[name] = true;
-            } else if (run.run_type == Run::RT_Iteration && !medians_[name]) {
-                times_[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio() {
-        const double first = times_["BM_MapFrameAsItOpens"];
-        const double scrolled = times_["BM_MapFrameAfterScrolling50Tiles"];
-        if (first > 0 && scrolled > 0)
-            std::printf("map frame after scrolling 50 tiles / first map frame = %.2f\n",
-                        scrolled / first);
-    }
-
-private:
-    std::map<std::string, double> times_;
-    std::map<std::string, bool> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatio("map frame after scrolling 50 tiles / first map frame",
+                        "BM_MapFrameAfterScrolling50Tiles", "BM_MapFrameAsItOpens");
     benchmark::Shutdown();
     return 0;
 }

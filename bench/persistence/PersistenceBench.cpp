@@ -12,12 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 
+#include "bench/RatioReporter.h"
 #include "engine/platform/Log.h"
 #include "game/persistence/CPrefsManager.h"
 #include "game/persistence/DatabaseFile.h"
@@ -114,35 +113,6 @@ void BM_PreferenceWrite_RawPrepared(benchmark::State& state) {
 }
 BENCHMARK(BM_PreferenceWrite_RawPrepared);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratios:
-// the median of the repetitions, or the one run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times_[name] = run.GetAdjustedRealTime();
-                medians_.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && medians_.count(name) == 0) {
-                times_[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const std::string& store, const std::string& raw) const {
-        const auto s = times_.find(store);
-        const auto r = times_.find(raw);
-        if (s == times_.end() || r == times_.end() || r->second <= 0)
-            return;
-        std::printf("%s: store / raw prepared statement = %.2f\n", what, s->second / r->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-    std::set<std::string> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,12 +123,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("counter increment", "BM_CounterIncrement_Store",
-                        "BM_CounterIncrement_RawPrepared");
-    reporter.PrintRatio("preference write", "BM_PreferenceWrite_Store",
-                        "BM_PreferenceWrite_RawPrepared");
+    reporter.PrintRatio("counter increment: store / raw prepared statement",
+                        "BM_CounterIncrement_Store", "BM_CounterIncrement_RawPrepared");
+    reporter.PrintRatio("preference write: store / raw prepared statement",
+                        "BM_PreferenceWrite_Store", "BM_PreferenceWrite_RawPrepared");
     benchmark::Shutdown();
     return 0;
 }
