@@ -13,6 +13,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/DiskFlush.h"
+
 namespace engine {
 namespace {
 
@@ -47,13 +49,6 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file)
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-}
-
-// The rename is durable only once the folder's entry is on the disk too.
-void SyncFolder(const std::filesystem::path& folder) {
-    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() >= 0)
-        ::fsync(fd.Get());
 }
 
 constexpr std::string_view kTemporaryTag = ".tmp-";
@@ -94,8 +89,6 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
         Fail("cannot create", temporary, errno);
     try {
         WriteAll(fd.Get(), bytes, temporary);
-        if (::fsync(fd.Get()) != 0)
-            Fail("cannot flush", temporary, errno);
         if (::close(fd.Release()) != 0)
             Fail("cannot close", temporary, errno);
         if (::rename(temporary.c_str(), file.c_str()) != 0)
@@ -104,7 +97,9 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
         ::unlink(temporary.c_str());
         throw;
     }
-    SyncFolder(folder);
+    // The rename is on the disk only once the folder's entry is too.
+    FlushToDiskSoon(file);
+    FlushToDiskSoon(folder);
 }
 
 bool RemoveFileDurably(const std::filesystem::path& file) {
@@ -113,7 +108,7 @@ bool RemoveFileDurably(const std::filesystem::path& file) {
             return false;
         Fail("cannot remove", file, errno);
     }
-    SyncFolder(FolderOf(file));
+    FlushToDiskSoon(FolderOf(file));
     return true;
 }
 

@@ -10,12 +10,16 @@ namespace engine {
 
 // Replaces a file so that a crash at any moment leaves either the old content
 // or the new, never a mix: the bytes go to a temporary file in the same folder,
-// are flushed to the disk, and the temporary file is renamed over the target.
-// Throws std::runtime_error naming the file and the failing step.
+// which is renamed over the target. The new content is safe from a crash of the
+// process at once; it reaches the disk (safe from a power cut) moments later,
+// flushed off the caller's thread (FlushToDiskSoon), so no frame waits for the
+// disk. A file system that orders a replacing rename after the file's data
+// (ext4 does) never shows a power cut a half-written file: the old content or
+// the new. Throws std::runtime_error naming the file and the failing step.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-// Removes a file and makes the removal durable (the folder is flushed), so a crash
-// afterwards cannot bring it back. False when there was no file; throws
+// Removes a file and makes the removal durable (the folder is flushed, moments
+// later, off the caller's thread), so a crash afterwards cannot bring it back. False when there was no file; throws
 // std::runtime_error when it exists and cannot be removed.
 bool RemoveFileDurably(const std::filesystem::path& file);
 

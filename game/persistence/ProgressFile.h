@@ -22,9 +22,9 @@ enum class ProgressFileState {
 
 // One progress file of the private data folder and its only writer. Save hands the
 // whole new text to a writer thread and returns; the thread replaces the file
-// atomically (temporary file, flush, rename). Texts saved while a write runs are
+// atomically (temporary file, rename). Texts saved while a write runs are
 // coalesced and only the newest is written next, so the file always ends up with the
-// last state saved. The destructor waits until that state is on the disk.
+// last state saved. The destructor waits until that state is written.
 class ProgressFile {
 public:
     explicit ProgressFile(std::filesystem::path path);

@@ -28,7 +28,7 @@ class SqliteConnection;
 // that store has.
 //
 // Commit, for a step that touches more than one store:
-//   1. the journal (the whole step, with a new id) is written and flushed;
+//   1. the journal (the whole step, with a new id) is written;
 //   2. the database's rows and its id change in one transaction;
 //   3. the prefs and their id change and are saved at once;
 //   4. the files are written;
@@ -38,6 +38,8 @@ class SqliteConnection;
 // they hold its id) and the files when the journal is made, the database part
 // (unless the database holds its id) when the database opens. So the player has all of a
 // win or none of it, and no part is ever applied twice.
+// No step waits for the disk: the stores reach it moments later, flushed off the
+// main thread, so a power cut (not a crash) may lose the last steps.
 //
 // When the journal or the database cannot be written, nothing of the step happens
 // and Commit answers false: a win whose counter could not be stored is never paid.
