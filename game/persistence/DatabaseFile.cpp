@@ -10,6 +10,18 @@
 namespace game {
 namespace {
 
+std::filesystem::path Companion(const std::filesystem::path& target, const char* suffix) {
+    std::filesystem::path file = target;
+    file += suffix;
+    return file;
+}
+
+// The logs SQLite keeps beside the file: one left behind is replayed into the next
+// file of that name.
+constexpr const char* kLogs[] = {"-journal", "-wal"};
+// The write-ahead log's index, rebuilt from the log when missing.
+constexpr const char* kLogIndex = "-shm";
+
 void RemoveInterruptedCopies(const std::filesystem::path& target) {
     const std::string prefix = target.filename().string() + ".tmp";
     std::error_code error;
@@ -18,26 +30,34 @@ void RemoveInterruptedCopies(const std::filesystem::path& target) {
             std::filesystem::remove(entry.path(), error);
         }
     }
+    // Logs of a file that is gone belong to nothing the copy could continue.
+    if (std::filesystem::exists(target, error))
+        return;
+    for (const char* log : kLogs)
+        std::filesystem::remove(Companion(target, log), error);
+    std::filesystem::remove(Companion(target, kLogIndex), error);
 }
 
-// Moves the file and its journal aside together: a journal left behind would be
-// replayed into the fresh file.
+// Moves the file and its logs aside together: a log left behind would be replayed
+// into the fresh file.
 void SetAside(const std::filesystem::path& target) {
     std::error_code error;
-    std::filesystem::path journal = target;
-    journal += "-journal";
     try {
         if (std::filesystem::exists(target, error)) {
             const auto aside = engine::SetFileAside(target, "corrupt");
             engine::Log::Warning("Database: the damaged file was kept as " + aside.string());
         }
-        if (std::filesystem::exists(journal, error))
-            engine::SetFileAside(journal, "corrupt");
+        for (const char* log : kLogs) {
+            if (std::filesystem::exists(Companion(target, log), error))
+                engine::SetFileAside(Companion(target, log), "corrupt");
+        }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Database: ") + e.what());
         std::filesystem::remove(target, error);
-        std::filesystem::remove(journal, error);
+        for (const char* log : kLogs)
+            std::filesystem::remove(Companion(target, log), error);
     }
+    std::filesystem::remove(Companion(target, kLogIndex), error);
 }
 
 bool OpenAndCheck(SqliteConnection& connection, const std::string& path) {

@@ -15,7 +15,8 @@ class DatabaseFile {
 public:
     // Copies the seed over target through a temporary file and a rename, so a crash
     // mid-copy leaves no target at all. Temporary files of an earlier, interrupted copy
-    // are removed first. The error text when it failed.
+    // are removed first, and so are the logs of a target that is gone. The error text
+    // when it failed.
     static std::optional<std::string> CopySeed(const std::filesystem::path& seed,
                                                const std::filesystem::path& target);
 

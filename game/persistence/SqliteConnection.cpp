@@ -12,6 +12,12 @@ namespace game {
 namespace {
 
 constexpr std::string_view kForeignKeysOn = "PRAGMA foreign_keys = ON";
+// A commit appends to the write-ahead log and waits for no disk flush, so no
+// frame does: it is safe from a crash of the process at once, and a power cut
+// can lose only the last commits, never the file. The log is flushed when it is
+// folded back into the file (every thousand pages).
+constexpr std::string_view kWriteAheadLog = "PRAGMA journal_mode = WAL";
+constexpr std::string_view kSyncOnCheckpoints = "PRAGMA synchronous = NORMAL";
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -35,12 +41,15 @@ bool SqliteConnection::Open(const std::string& path) {
         return false;
     }
     db_ = db;
-    // A setting of the connection: once on, it holds for every later write.
-    if (sqlite3_exec(db_, kForeignKeysOn.data(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        engine::Log::Error(std::string("SQLite could not switch foreign keys on: ") +
-                           sqlite3_errmsg(db_));
-        Close();
-        return false;
+    // Settings of the connection: once on, they hold for every later write. An
+    // in-memory database keeps its own journal; the answer is not an error.
+    for (const std::string_view setting : {kForeignKeysOn, kWriteAheadLog, kSyncOnCheckpoints}) {
+        if (sqlite3_exec(db_, setting.data(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            engine::Log::Error("SQLite could not apply \"" + std::string(setting) +
+                               "\": " + sqlite3_errmsg(db_));
+            Close();
+            return false;
+        }
     }
     return true;
 }

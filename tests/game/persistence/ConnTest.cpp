@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,9 +89,28 @@ TEST(Conn, FreshInstallCopiesTheSeedThenOpens) {
     }
     EXPECT_EQ(info, expected);
     EXPECT_EQ(conn.ConnectionString(), uri);
-    EXPECT_EQ(FileNames(t.dataFolder()), std::vector<std::string>{"Quorel.db"});
-    EXPECT_EQ(engine::ReadWholeFile(target), SeedBytes());
+    EXPECT_EQ(FileNames(t.dataFolder()),
+              (std::vector<std::string>{"Quorel.db", "Quorel.db-shm", "Quorel.db-wal"}));
+    // The seed whole; its header now names the write-ahead log.
+    EXPECT_EQ(fs::file_size(target), SeedBytes().size());
     ExpectUsable(conn);
+}
+
+// The write-ahead log of a seed copy whose first counter was changed, as a killed
+// run leaves it beside its file.
+std::string LogOfAnotherCopy() {
+    testing::TempFolder other;
+    const fs::path file = other.path() / "Quorel.db";
+    WriteFile(file, SeedBytes());
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL; UPDATE ProgressionDAO SET Progress = 99 WHERE Key = "
+                 "'PlayingOffline'",
+                 nullptr, nullptr, nullptr);
+    std::string log = engine::ReadWholeFile(fs::path(file) += "-wal").value_or("");
+    sqlite3_close(db);
+    return log;
 }
 
 struct DamageCase {
@@ -110,6 +130,8 @@ TEST(Conn, DamagedOrInterruptedFilesStillGiveAGameThatStarts) {
         {"empty database file", [](const fs::path& d) { WriteFile(d / "Quorel.db", ""); }, false},
         {"not a database",
          [](const fs::path& d) { WriteFile(d / "Quorel.db", std::string(5000, 'x')); }, true},
+        {"the log of a database that is gone",
+         [](const fs::path& d) { WriteFile(d / "Quorel.db-wal", LogOfAnotherCopy()); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
