@@ -1,6 +1,7 @@
 // A counter increment and a preference write through the game's store, next to the
 // same statement prepared once on a plain sqlite3 connection to the same file. Both
-// pay for a durable commit; the ratio shows what the store adds on top. The file is
+// commit alike (to the write-ahead log, flushed only when it is folded back); the
+// ratio shows what the store adds on top. The file is
 // on a memory file system (/dev/shm, unless TMPDIR says otherwise), where the
 // commit is cheap and what the store adds shows; the ratio is taken between the
 // medians of the repetitions when there are several, so run it with, say,
@@ -41,6 +42,8 @@ public:
         if (sqlite3_open_v2(file_.c_str(), &raw_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             throw std::runtime_error("cannot open the raw connection");
         }
+        // The journal mode is the file's; how a commit syncs is each connection's.
+        sqlite3_exec(raw_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     }
     ~BenchDatabase() {
         sqlite3_close_v2(raw_);

@@ -54,7 +54,7 @@ void BM_SaveTwoHundredKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveTwoHundredKeys)->Unit(benchmark::kMicrosecond);
 
-// The text alone, without the disk: what a save costs the main thread before fsync.
+// The text alone, without the disk.
 void BM_SerializeTwoHundredKeys(benchmark::State& state) {
     engine::PlayerPrefs prefs;
     Fill(prefs);
