@@ -23,6 +23,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PlayerPrefsInstaller.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene_view/SceneRenderer.h"
 #include "engine/scene_view/SdlPlatformPump.h"
@@ -88,6 +89,13 @@ EngineHost::EngineHost(Options options)
     UiTextService::Install(runtime, Resolve(options.defaultFont, paths.PackageFolder()));
     EventSystem::Install(runtime);
     SceneRenderer& scene = SceneRenderer::Install(runtime, MakeRenderer(options));
+    if (auto* sdl = dynamic_cast<SdlRenderer*>(&scene.GetRenderer())) {
+        // The scheduler is registered first, so it outlives the renderer.
+        sdl->SetBackgroundWork(
+            [&scheduler = runtime.Services().Get<TaskScheduler>()](std::function<void()> job) {
+                scheduler.RunOnWorker(std::move(job));
+            });
+    }
     // An animator holding a pose needs no frames until its next event.
     runtime.AddIdleQuery([&runtime] {
         double soonest = std::numeric_limits<double>::infinity();

@@ -51,6 +51,7 @@ DrawCommand& RecordingRenderer::Add(DrawCommand::Kind kind) {
 }
 
 void RecordingRenderer::OnDrawSprite(const Sprite& sprite, const Quad& quad, Color tint) {
+    target_.Prefetch(sprite, quad);
     DrawCommand& c = Add(DrawCommand::Kind::Sprite);
     c.sprite = sprite;
     c.quad = quad;

@@ -81,6 +81,9 @@ public:
     // The frame drawn last showed a stand-in (such as a sprite from a texture
     // of another size) and should be drawn again even if nothing changed.
     virtual bool NeedsRedraw() const { return false; }
+    // The sprite is about to be drawn over the quad (a frame is being
+    // recorded): a backend may start making its pixels meanwhile.
+    virtual void Prefetch(const Sprite& /*sprite*/, const Quad& /*quad*/) {}
 
     const Viewport& View() const { return viewport_; }
     const DrawStats& Stats() const { return stats_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -135,6 +136,19 @@ Vec2 SdlRenderer::PixelSize(const Quad& quad) const {
             std::abs(quad.size.y * quad.scale.y) * View().Scale()};
 }
 
+bool SdlRenderer::OffOutput(const Quad& quad) const {
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+        const Vec2 pixel = View().ToPixels(quad.PointAt(corner));
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+    }
+    // A pixel of slack: filtering reaches a little past the corners.
+    const Vec2 output = View().OutputSize();
+    return high.x < -1 || high.y < -1 || low.x > output.x + 1 || low.y > output.y + 1;
+}
+
 void SdlRenderer::SnapMesh() {
     for (SDL_Vertex& vertex : mesh_.vertices) {
         vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
@@ -154,6 +168,12 @@ void SdlRenderer::DrawMesh(SDL_Texture* texture) {
 }
 
 void SdlRenderer::OnDrawSprite(const Sprite& sprite, const Quad& quad, Color tint) {
+    if (OffOutput(quad)) {
+        // Unseen, such as a map tile switched on ahead of the camera: its
+        // pixels can be made on another thread before it comes into view.
+        textures_.Prefetch(sprite, PixelSize(quad));
+        return;
+    }
     if (TextureHandle texture = textures_.Get(sprite, PixelSize(quad))) {
         DrawTextureNow(*texture, quad, tint);
     }

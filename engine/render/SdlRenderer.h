@@ -38,6 +38,15 @@ public:
 
     // The sprite textures rasterised so far.
     TextureCache& Textures() { return textures_; }
+    // Lets sprites be rasterised on other threads ahead of their draw (see
+    // TextureCache): those of a frame being recorded, and those drawn wholly
+    // off the output, which are not drawn at all.
+    void SetBackgroundWork(TextureCache::BackgroundWork run) {
+        textures_.SetBackgroundWork(std::move(run));
+    }
+    void Prefetch(const Sprite& sprite, const Quad& quad) override {
+        textures_.Prefetch(sprite, PixelSize(quad));
+    }
     // Software: the textures kept stretched to the size they were last drawn at.
     const ScaledCopyCache& ScaledCopies() const { return scaledCopies_; }
     // Software: frames replayed by drawing again only where they differed.
@@ -73,6 +82,8 @@ private:
 
     // The quad's size on the output, in pixels (always positive).
     Vec2 PixelSize(const Quad& quad) const;
+    // Whether no pixel of the quad lands on the output.
+    bool OffOutput(const Quad& quad) const;
     SDL_Rect PixelRect(const Rect& canvasRect) const {
         return engine::PixelRect(View(), canvasRect);
     }

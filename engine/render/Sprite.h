@@ -20,6 +20,8 @@ public:
 
     bool IsValid() const { return image_ != nullptr; }
     const SpriteImage* Image() const { return image_.get(); }
+    // The decoded file, shared, for work that may outlive this sprite.
+    const std::shared_ptr<const SpriteImage>& SharedImage() const { return image_; }
     // Empty for an empty sprite.
     const std::string& Path() const;
     // Size in reference units at scale 1: the SVG's viewBox, the PNG's pixels.

@@ -161,6 +161,7 @@ SurfacePtr SpriteImage::Rasterise(int width, int height) const {
     if (bitmap_) {
         return SurfacePtr(SDL_DuplicateSurface(bitmap_.get()));
     }
+    const std::lock_guard lock(rendering_);
     width = std::max(width, 1);
     height = std::max(height, 1);
     std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> canvas(

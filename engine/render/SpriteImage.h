@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -28,7 +29,8 @@ public:
     bool IsVector() const { return svg_ != nullptr; }
 
     // The image stretched to exactly width x height pixels (ARGB8888, straight
-    // alpha). A PNG is returned at its own size whatever is asked.
+    // alpha). A PNG is returned at its own size whatever is asked. Any thread
+    // may call it: one image rasterises on one thread at a time.
     SurfacePtr Rasterise(int width, int height) const;
     // The one colour (straight alpha) of an image that is a plain rectangle of
     // it at every size, such as a shade; nothing for any other image.
@@ -40,8 +42,9 @@ private:
 
     std::string path_;
     Vec2 nativeSize_;
-    RsvgHandle* svg_;    // owned GObject reference; null for a bitmap
-    SurfacePtr bitmap_;  // null for an SVG
+    RsvgHandle* svg_;               // owned GObject reference; null for a bitmap
+    mutable std::mutex rendering_;  // a librsvg handle renders on one thread at a time
+    SurfacePtr bitmap_;             // null for an SVG
     std::optional<Color> plainColor_;
 };
 

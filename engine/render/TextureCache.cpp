@@ -4,12 +4,24 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace engine {
 namespace {
 
 constexpr std::array<int, 19> kBuckets{8,   11,  16,  23,  32,   45,   64,   91,   128, 181,
                                        256, 362, 512, 724, 1024, 1448, 2048, 2896, 4096};
+
+// The pixels a background rasterisation made; nothing when it never ran (its
+// workers stopped first) or failed to, and the caller rasterises itself.
+std::optional<SurfacePtr> Take(std::future<SurfacePtr>& pixels) {
+    try {
+        return pixels.get();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -26,12 +38,26 @@ int TextureCache::BucketFor(float pixels) {
 
 void TextureCache::NextFrame(int outputPixels) {
     ++frame_;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        if (std::optional<SurfacePtr> pixels = Take(it->second)) {
+            Add(it->first, std::move(*pixels));
+        }
+        it = pending_.erase(it);
+    }
     standIns_ = 0;
     largestBucket_ = BucketFor(static_cast<float>(std::max(outputPixels, 1)));
     std::erase_if(drawnSizes_, [&](const auto& drawn) { return drawn.second + 1 < frame_; });
 }
 
 void TextureCache::Clear() {
+    for (auto& [key, pixels] : pending_) {
+        pixels.wait();  // the job holds nothing of the cache, but its pixels are not wanted
+    }
+    pending_.clear();
     textures_.clear();
     drawnSizes_.clear();
     bytes_ = 0;
@@ -76,20 +102,57 @@ TextureCache::Entry* TextureCache::Nearest(std::string_view path, int width, int
     return best;
 }
 
+std::pair<int, int> TextureCache::SizeFor(const SpriteImage& image, Vec2 pixelSize) const {
+    if (!image.IsVector()) {
+        return {0, 0};
+    }
+    return {std::min(BucketFor(std::abs(pixelSize.x)), largestBucket_),
+            std::min(BucketFor(std::abs(pixelSize.y)), largestBucket_)};
+}
+
+void TextureCache::Prefetch(const Sprite& sprite, Vec2 pixelSize) {
+    const std::shared_ptr<const SpriteImage>& image = sprite.SharedImage();
+    if (!background_ || !image || !image->IsVector()) {
+        return;
+    }
+    const auto [width, height] = SizeFor(*image, pixelSize);
+    const std::tuple<std::string_view, int, int> probe{image->Path(), width, height};
+    if (textures_.contains(probe) || pending_.contains(probe)) {
+        return;
+    }
+    // What Get will do: a size not drawn in the frame before is drawn from a
+    // near texture, when there is one, and not rasterised.
+    const std::tuple<std::string_view, int, int> drawn{
+        image->Path(), static_cast<int>(std::lround(std::abs(pixelSize.x))),
+        static_cast<int>(std::lround(std::abs(pixelSize.y)))};
+    const auto last = drawnSizes_.find(drawn);
+    const bool heldStill = last != drawnSizes_.end() && last->second == frame_;
+    if (!heldStill && Nearest(image->Path(), width, height) != nullptr) {
+        return;
+    }
+    auto job = std::make_shared<std::packaged_task<SurfacePtr()>>(
+        [image, width, height] { return image->Rasterise(width, height); });
+    pending_.emplace(Key{image->Path(), width, height}, job->get_future());
+    background_([job] { (*job)(); });
+}
+
 TextureHandle TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
     const SpriteImage* image = sprite.Image();
     if (!image) {
         return nullptr;
     }
-    int width = 0;
-    int height = 0;
-    if (image->IsVector()) {
-        width = std::min(BucketFor(std::abs(pixelSize.x)), largestBucket_);
-        height = std::min(BucketFor(std::abs(pixelSize.y)), largestBucket_);
-    }
+    const auto [width, height] = SizeFor(*image, pixelSize);
     const std::tuple<std::string_view, int, int> probe{image->Path(), width, height};
     if (auto found = textures_.find(probe); found != textures_.end()) {
         return Use(found->second);
+    }
+    if (auto running = pending_.find(probe); running != pending_.end()) {
+        // Drawn now: what the frame shows must not depend on how fast a worker was.
+        std::optional<SurfacePtr> pixels = Take(running->second);
+        pending_.erase(running);
+        if (pixels) {
+            return Add(Key{image->Path(), width, height}, std::move(*pixels));
+        }
     }
     if (image->IsVector() && !HeldStill(image->Path(), pixelSize)) {
         if (Entry* near = Nearest(image->Path(), width, height)) {
@@ -97,16 +160,19 @@ TextureHandle TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
             return Use(*near);
         }
     }
-    ++rasterisations_;
     // A failure is kept too, so a broken file is reported once rather than every frame.
-    SurfacePtr pixels = image->Rasterise(width, height);
+    return Add(Key{image->Path(), width, height}, image->Rasterise(width, height));
+}
+
+TextureHandle TextureCache::Add(const Key& key, SurfacePtr pixels) {
+    ++rasterisations_;
     Entry entry;
     entry.texture = pixels ? createTexture_(*pixels) : nullptr;
     entry.bytes = pixels ? static_cast<std::size_t>(pixels->w) * pixels->h * 4 : 0;
     entry.lastUsed = frame_;
     bytes_ += entry.bytes;
     const TextureHandle texture = entry.texture;
-    textures_.emplace(Key{image->Path(), width, height}, std::move(entry));
+    textures_.emplace(key, std::move(entry));
     if (bytes_ > byteBudget_) {
         Evict();
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,9 +27,15 @@ namespace engine {
 //
 // The cache holds at most `byteBudget` bytes of pixels: past it, the textures
 // used least recently go, but never one drawn in the current frame.
+//
+// Given a way to run work on other threads, an SVG can be rasterised there
+// ahead of its first draw (Prefetch); the texture is made on the drawing
+// thread, at the draw that needs it (which waits for the pixels if they are
+// not ready yet) or at the start of a frame once they are.
 class TextureCache {
 public:
     using Factory = std::function<TextureHandle(SDL_Surface&)>;
+    using BackgroundWork = std::function<void(std::function<void()> job)>;
 
     static constexpr std::size_t kDefaultByteBudget = 64u << 20;
 
@@ -38,7 +45,13 @@ public:
     // The texture for drawing `sprite` over `pixelSize` output pixels; null
     // when the sprite is empty or cannot be rasterised (logged).
     TextureHandle Get(const Sprite& sprite, Vec2 pixelSize);
-    // Starts a frame. `outputPixels` is the output's larger side.
+    // Where Prefetch rasterises; without it, Prefetch does nothing.
+    void SetBackgroundWork(BackgroundWork run) { background_ = std::move(run); }
+    // Starts rasterising in the background what Get would rasterise for
+    // drawing `sprite` over `pixelSize` pixels in the next frame drawn.
+    void Prefetch(const Sprite& sprite, Vec2 pixelSize);
+    // Starts a frame: textures are made of the pixels rasterised meanwhile.
+    // `outputPixels` is the output's larger side.
     void NextFrame(int outputPixels);
 
     // The smallest bucket (steps of a factor of about 1.41, 8 to 4096) at or above `pixels`.
@@ -61,6 +74,9 @@ private:
     };
 
     TextureHandle Use(Entry& entry);
+    TextureHandle Add(const Key& key, SurfacePtr pixels);
+    // The size the file is rasterised at for drawing over `pixelSize` pixels (0 x 0: a bitmap).
+    std::pair<int, int> SizeFor(const SpriteImage& image, Vec2 pixelSize) const;
     // The file's texture nearest to width x height, within a factor of two on each side.
     Entry* Nearest(std::string_view path, int width, int height);
     // Whether the file was drawn at this exact pixel size in the frame before; notes this frame.
@@ -83,7 +99,10 @@ private:
         }
     };
     std::size_t byteBudget_;
+    BackgroundWork background_;
     std::map<Key, Entry, KeyLess> textures_;
+    // Rasterisations running in the background.
+    std::map<Key, std::future<SurfacePtr>, KeyLess> pending_;
     // Exact sizes drawn (in whole pixels) and the frame they were last drawn in.
     std::map<Key, std::uint64_t, KeyLess> drawnSizes_;
     std::size_t bytes_ = 0;

@@ -74,6 +74,9 @@ public:
     Task<std::invoke_result_t<F&>> RunInBackground(F work) {
         co_return co_await BackgroundAwaitable<F>(*this, std::move(work));
     }
+    // Runs a job on a worker thread, with nothing to resume: the job must not
+    // touch game state, and one not started when the scheduler goes is dropped.
+    void RunOnWorker(std::function<void()> job) { SubmitBackground(std::move(job)); }
 
     // The Tasks phase: fires due CancelAfter timers, then resumes what is due,
     // in the order it suspended. What suspends meanwhile waits for a later frame.

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/render/DisplayList.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/render/PixelProbe.h"
@@ -128,6 +132,91 @@ TEST(SpriteTest, AScaleTweenRastersOnlyAtEveryDoublingAndNeverPastTheOutput) {
     renderer.BeginFrame();
     renderer.DrawSprite(sprite, {{0, 0}, {400, 200}});
     EXPECT_EQ(renderer.Textures().Get(sprite, {400, 200})->Width(), 512);
+}
+
+// Jobs handed to the workers, run when the test says.
+struct HeldJobs {
+    std::vector<std::function<void()>> jobs;
+    TextureCache::BackgroundWork Runner() {
+        return [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
+    }
+    void RunOnAnotherThread() {
+        std::thread([taken = std::exchange(jobs, {})] {
+            for (const auto& job : taken)
+                job();
+        }).join();
+    }
+};
+
+TEST(SpriteTest, SpritesAreRasterisedOnTheWorkersAheadOfTheirDraw) {
+    const Sprite sprite = Sprite::Load(kHalves);
+    const Quad onScreen{{0, 0}, {200, 100}};
+    const Quad belowTheOutput{{0, -1400}, {200, 100}};
+    const auto drawsTheHalves = [&](SoftwareRenderer& renderer) {
+        renderer.BeginFrame(Color::Black());
+        renderer.DrawSprite(sprite, onScreen);
+        const SDL_Surface& pixels = renderer.Pixels();
+        EXPECT_GT(At(pixels, 540 - 50, 960).r, 200);
+        EXPECT_GT(At(pixels, 540 + 50, 960).b, 200);
+    };
+
+    {
+        SCOPED_TRACE("drawn off the output first, as a map tile switched on ahead of the camera");
+        SoftwareRenderer renderer(1080, 1920);
+        HeldJobs workers;
+        renderer.SetBackgroundWork(workers.Runner());
+        renderer.BeginFrame();
+        renderer.DrawSprite(sprite, belowTheOutput);
+        EXPECT_EQ(renderer.Textures().Rasterisations(), 0) << "nothing is drawn off the output";
+        ASSERT_EQ(workers.jobs.size(), 1u);
+        renderer.BeginFrame();
+        renderer.DrawSprite(sprite, belowTheOutput);
+        EXPECT_EQ(workers.jobs.size(), 1u) << "one rasterisation under way is enough";
+        workers.RunOnAnotherThread();
+        drawsTheHalves(renderer);
+        EXPECT_EQ(renderer.Textures().Rasterisations(), 1);
+        EXPECT_TRUE(workers.jobs.empty());
+    }
+    {
+        SCOPED_TRACE("recorded, then drawn before the worker is done: the draw waits for it");
+        SoftwareRenderer renderer(1080, 1920);
+        HeldJobs workers;
+        renderer.SetBackgroundWork(workers.Runner());
+        RecordingRenderer recorder(renderer);
+        recorder.BeginFrame();
+        recorder.DrawSprite(sprite, onScreen);
+        ASSERT_EQ(workers.jobs.size(), 1u);
+        std::thread worker([job = workers.jobs.front()] { job(); });
+        renderer.Replay(recorder.Take());
+        worker.join();
+        const SDL_Surface& pixels = renderer.Pixels();
+        EXPECT_GT(At(pixels, 540 - 50, 960).r, 200);
+        EXPECT_GT(At(pixels, 540 + 50, 960).b, 200);
+        EXPECT_EQ(renderer.Textures().Rasterisations(), 1);
+    }
+    {
+        SCOPED_TRACE("a job the workers dropped (they stopped first): the draw rasterises itself");
+        SoftwareRenderer renderer(1080, 1920);
+        HeldJobs workers;
+        renderer.SetBackgroundWork(workers.Runner());
+        renderer.Prefetch(sprite, onScreen);
+        ASSERT_EQ(workers.jobs.size(), 1u);
+        workers.jobs.clear();
+        drawsTheHalves(renderer);
+    }
+    {
+        SCOPED_TRACE("a scale tween off the output starts no more work than one drawn");
+        SoftwareRenderer renderer(1080, 1920);
+        HeldJobs workers;
+        renderer.SetBackgroundWork(workers.Runner());
+        for (int frame = 0; frame <= 60; ++frame) {
+            const float scale = 4 - 3 * frame / 60.0f;
+            renderer.BeginFrame();
+            renderer.DrawSprite(sprite, {{0, -3000}, {200, 100}, {0.5f, 0.5f}, 0, {scale, scale}});
+            workers.RunOnAnotherThread();
+        }
+        EXPECT_LE(renderer.Textures().Rasterisations(), 3);
+    }
 }
 
 TEST(SpriteTest, TheCacheKeepsItsBytesAndDropsWhatWasUsedLeast) {
