@@ -33,6 +33,19 @@ Vec2 Text::PreferredSize(float maxWidth) const {
     return service->Measure(text_, ResolvedStyle(service->DefaultFont()), maxWidth);
 }
 
+float Text::LayoutScale(float wanted) {
+    // While the scales above change (a popup bouncing open), a new size every
+    // frame would lay the block out and rasterise it every frame: it is drawn
+    // stretched from the size it has while that is within a factor of two, as
+    // sprites are, and at its own size once that holds for a second frame.
+    const bool held = wanted == wantedBefore_;
+    wantedBefore_ = wanted;
+    if (!held && laidOutAt_ > 0 && wanted <= 2 * laidOutAt_ && wanted >= laidOutAt_ / 2)
+        return laidOutAt_;
+    laidOutAt_ = wanted;
+    return wanted;
+}
+
 void Text::Draw(const UiDrawContext& context) {
     if (text_.empty())
         return;
@@ -49,6 +62,7 @@ void Text::Draw(const UiDrawContext& context) {
     float k = context.view.scale * std::max(std::abs(inherited.x), std::abs(inherited.y));
     if (k > 0 && style.size * k > kLargestFontPixels)
         k = kLargestFontPixels / style.size;
+    k = LayoutScale(k);
     if (k != 1 && k > 0) {
         style.size *= k;
         style.outlineWidth *= k;

@@ -50,11 +50,16 @@ public:
     void Draw(const UiDrawContext& context) override;
 
 private:
+    // The scale the block is laid out at for a wanted one (see Draw).
+    float LayoutScale(float wanted);
+
     std::string text_;
     TextStyle style_;
     VerticalAlignment vertical_ = VerticalAlignment::Middle;
     bool wrap_ = true;
     bool shrinkToFit_ = false;
+    float wantedBefore_ = 0;  // the scale wanted in the frame before
+    float laidOutAt_ = 0;     // the scale the block was last drawn at
 };
 
 }  // namespace engine

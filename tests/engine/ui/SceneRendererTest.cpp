@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/ParticleBurst.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene_view/LineRenderer.h"
 #include "engine/scene_view/SpriteRenderer.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -192,6 +195,37 @@ TEST_F(SceneRendererTest, ALineThatShrinksToFitStaysInItsRectangle) {
         label.Destroy();
         test.Step();
     }
+}
+
+TEST_F(SceneRendererTest, TextInAGrowingPopupIsRenderedAtFewSizesAndAtItsOwnOnceStill) {
+    GameObject& hull = MainCanvas().CreateChild("Hull");
+    hull.GetTransform().SetSize({900, 300});
+    GameObject& label = Box(hull, "label", {0, 0}, {900, 300}, Color::Clear());
+    auto& text = label.AddComponent<Text>();
+    text.SetText("یک بازی تازه را شروع کنید");
+    text.SetFontSize(70);
+    text.SetAlignment(TextAlignment::Center);
+    SoftwareRenderer renderer(1080, 1920);
+    TextRenderer blocks(renderer);
+    const auto pixelsNow = [&] {
+        test.sceneRenderer().Draw(renderer, blocks);
+        const SDL_Surface& s = renderer.Pixels();
+        const auto* bytes = static_cast<const unsigned char*>(s.pixels);
+        return std::vector<unsigned char>(bytes, bytes + s.pitch * s.h);
+    };
+    const std::vector<unsigned char> still = pixelsNow();
+    const int before = blocks.Rasterisations();
+
+    // Bouncing open from a tenth of its size, a new scale every frame.
+    for (int frame = 0; frame <= 30; ++frame) {
+        const float scale = 0.1f + 1.05f * std::sin(frame / 30.0f * 1.95f);
+        hull.GetTransform().SetLocalScale({scale, scale});
+        test.sceneRenderer().Draw(renderer, blocks);
+    }
+    EXPECT_LE(blocks.Rasterisations() - before, 6) << "not one a frame";
+    hull.GetTransform().SetLocalScale({1, 1});
+    test.sceneRenderer().Draw(renderer, blocks);
+    EXPECT_EQ(pixelsNow(), still) << "at rest, drawn as if it had never moved";
 }
 
 TEST_F(SceneRendererTest, AnAdVideoCoversEverythingWhileItPlays) {
