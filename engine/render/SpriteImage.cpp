@@ -7,7 +7,10 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/platform/Log.h"
 
@@ -72,9 +75,52 @@ std::optional<std::uint32_t> UniformPixel(SDL_Surface& surface) {
     return uniform ? std::optional(first) : std::nullopt;
 }
 
+// The images that live, by file, with what the file was when it was read.
+struct Decoded {
+    std::weak_ptr<const SpriteImage> image;
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+};
+struct DecodedFiles {
+    std::mutex mutex;
+    std::map<std::string, Decoded, std::less<>> byPath;
+};
+DecodedFiles& Decodes() {
+    static DecodedFiles files;
+    return files;
+}
+
 }  // namespace
 
 std::shared_ptr<const SpriteImage> SpriteImage::Load(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+    const std::uintmax_t size = error ? 0 : std::filesystem::file_size(path, error);
+    if (error) {
+        return Decode(path);  // it says why it cannot be read
+    }
+    DecodedFiles& decodes = Decodes();
+    {
+        const std::lock_guard lock(decodes.mutex);
+        if (const auto found = decodes.byPath.find(path); found != decodes.byPath.end() &&
+                                                          found->second.written == written &&
+                                                          found->second.size == size) {
+            if (std::shared_ptr<const SpriteImage> image = found->second.image.lock()) {
+                return image;
+            }
+        }
+    }
+    std::shared_ptr<const SpriteImage> image = Decode(path);
+    if (image) {
+        const std::lock_guard lock(decodes.mutex);
+        std::erase_if(decodes.byPath,
+                      [](const auto& entry) { return entry.second.image.expired(); });
+        decodes.byPath[path] = {image, written, size};
+    }
+    return image;
+}
+
+std::shared_ptr<const SpriteImage> SpriteImage::Decode(const std::string& path) {
     if (EndsWithNoCase(path, ".svg")) {
         GError* error = nullptr;
         RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);

@@ -16,7 +16,9 @@ namespace engine {
 // demand at any size, or the pixels of a PNG.
 class SpriteImage {
 public:
-    // Null, with a log line naming the file, when it cannot be read.
+    // Null, with a log line naming the file, when it cannot be read. A file
+    // loaded again while an image of it lives, unchanged on disk, gives that
+    // image: a scene's many buttons of one picture decode it once.
     static std::shared_ptr<const SpriteImage> Load(const std::string& path);
 
     ~SpriteImage();
@@ -38,6 +40,7 @@ public:
 
 private:
     SpriteImage(std::string path, Vec2 nativeSize, RsvgHandle* svg, SurfacePtr bitmap);
+    static std::shared_ptr<const SpriteImage> Decode(const std::string& path);
     std::optional<Color> FindPlainColor() const;
 
     std::string path_;

@@ -59,6 +59,24 @@ TEST(SpriteTest, NativeSizeComesFromTheViewBox) {
     }
 }
 
+TEST(SpriteTest, AFileIsDecodedOnceWhileItsImageLivesAndAgainOnceItChanges) {
+    const TempFolder dir;
+    const std::string file = Write(dir, "box.svg",
+                                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                                   R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
+    const Sprite first = Sprite::Load(file);
+    ASSERT_TRUE(first.IsValid());
+    EXPECT_EQ(Sprite::Load(file).Image(), first.Image());
+
+    Write(dir, "box.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">)"
+          R"(<rect width="20" height="10" fill="#0000ff"/></svg>)");
+    const Sprite changed = Sprite::Load(file);
+    EXPECT_NE(changed.Image(), first.Image());
+    EXPECT_EQ(changed.NativeSize(), (Vec2{20, 10}));
+    EXPECT_EQ(first.NativeSize(), (Vec2{10, 10})) << "what was drawn from the old file stays";
+}
+
 TEST(SpriteTest, UnreadableFilesGiveAnEmptySpriteAndALogLine) {
     const TempFolder dir;
     LogCapture log;
