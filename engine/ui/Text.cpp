@@ -34,13 +34,13 @@ Vec2 Text::PreferredSize(float maxWidth) const {
 }
 
 float Text::LayoutScale(float wanted) {
-    // While the scales above change (a popup bouncing open), a new size every
-    // frame would lay the block out and rasterise it every frame: it is drawn
-    // stretched from the size it has while that is within a factor of two, as
-    // sprites are, and at its own size once that holds for a second frame.
+    // While the scales above change (a popup bouncing open or closing), a new
+    // size every frame would lay the block out and rasterise it every frame:
+    // it is drawn from the size it has while that is larger or no more than
+    // twice smaller, and at its own size once that holds for a second frame.
     const bool held = wanted == wantedBefore_;
     wantedBefore_ = wanted;
-    if (!held && laidOutAt_ > 0 && wanted <= 2 * laidOutAt_ && wanted >= laidOutAt_ / 2)
+    if (!held && laidOutAt_ > 0 && wanted <= 2 * laidOutAt_)
         return laidOutAt_;
     laidOutAt_ = wanted;
     return wanted;
@@ -60,6 +60,8 @@ void Text::Draw(const UiDrawContext& context) {
     const Transform* parent = GetTransform().Parent();
     const Vec2 inherited = parent != nullptr ? parent->LossyScale() : Vec2{1, 1};
     float k = context.view.scale * std::max(std::abs(inherited.x), std::abs(inherited.y));
+    if (k <= 0)
+        return;  // flattened by a scale above (a closed popup): nothing to see
     if (k > 0 && style.size * k > kLargestFontPixels)
         k = kLargestFontPixels / style.size;
     k = LayoutScale(k);

@@ -226,6 +226,15 @@ TEST_F(SceneRendererTest, TextInAGrowingPopupIsRenderedAtFewSizesAndAtItsOwnOnce
     hull.GetTransform().SetLocalScale({1, 1});
     test.sceneRenderer().Draw(renderer, blocks);
     EXPECT_EQ(pixelsNow(), still) << "at rest, drawn as if it had never moved";
+
+    // Closing: drawn smaller from what it has, down to nothing at all.
+    const int open = blocks.Rasterisations();
+    for (int frame = 1; frame <= 10; ++frame) {
+        const float scale = 1 - frame / 10.0f;
+        hull.GetTransform().SetLocalScale({scale, scale});
+        test.sceneRenderer().Draw(renderer, blocks);
+    }
+    EXPECT_EQ(blocks.Rasterisations(), open);
 }
 
 TEST_F(SceneRendererTest, AnAdVideoCoversEverythingWhileItPlays) {
