@@ -69,7 +69,7 @@ void SdlRenderer::OnBeginFrame(Color clear) {
     int height = 0;
     SDL_GetRendererOutputSize(Native(), &width, &height);  // the window may have been resized
     SetViewport(Viewport(referenceSize_, width, height));
-    textures_.NextFrame(std::max(width, height));
+    textures_.NextFrame(width, height);
     if (software_) {
         scaledCopies_.NextFrame();
     }

@@ -36,8 +36,11 @@ int TextureCache::BucketFor(float pixels) {
     return kBuckets.back();
 }
 
-void TextureCache::NextFrame(int outputPixels) {
+void TextureCache::NextFrame(int outputWidth, int outputHeight) {
     ++frame_;
+    largestBucket_ = BucketFor(static_cast<float>(std::max({outputWidth, outputHeight, 1})));
+    byteBudget_ = static_cast<std::size_t>(screens_) * std::max(outputWidth, 1) *
+                  std::max(outputHeight, 1) * 4;
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++it;
@@ -49,8 +52,10 @@ void TextureCache::NextFrame(int outputPixels) {
         it = pending_.erase(it);
     }
     standIns_ = 0;
-    largestBucket_ = BucketFor(static_cast<float>(std::max(outputPixels, 1)));
     std::erase_if(drawnSizes_, [&](const auto& drawn) { return drawn.second + 1 < frame_; });
+    if (bytes_ > byteBudget_) {
+        Evict();  // the output shrank
+    }
 }
 
 void TextureCache::Clear() {

@@ -25,8 +25,10 @@ namespace engine {
 // drawn from the file's nearest texture within a factor of two, when there is
 // one, so a tween costs a rasterisation only every doubling of its size.
 //
-// The cache holds at most `byteBudget` bytes of pixels: past it, the textures
-// used least recently go, but never one drawn in the current frame.
+// The cache holds the pixels of at most `screens` whole outputs: past it, the
+// textures used least recently go, but never one drawn in the current frame.
+// The budget follows the output: a screen of textures at 1080 x 1920 is four
+// times one at 540 x 960.
 //
 // Given a way to run work on other threads, an SVG can be rasterised there
 // ahead of its first draw (Prefetch); the texture is made on the drawing
@@ -37,10 +39,11 @@ public:
     using Factory = std::function<TextureHandle(SDL_Surface&)>;
     using BackgroundWork = std::function<void(std::function<void()> job)>;
 
-    static constexpr std::size_t kDefaultByteBudget = 64u << 20;
+    // What a scene and the few it leads to draw, with room to spare.
+    static constexpr int kDefaultScreens = 16;
 
-    explicit TextureCache(Factory createTexture, std::size_t byteBudget = kDefaultByteBudget)
-        : createTexture_(std::move(createTexture)), byteBudget_(byteBudget) {}
+    explicit TextureCache(Factory createTexture, int screens = kDefaultScreens)
+        : createTexture_(std::move(createTexture)), screens_(screens) {}
 
     // The texture for drawing `sprite` over `pixelSize` output pixels; null
     // when the sprite is empty or cannot be rasterised (logged).
@@ -50,15 +53,16 @@ public:
     // Starts rasterising in the background what Get would rasterise for
     // drawing `sprite` over `pixelSize` pixels in the next frame drawn.
     void Prefetch(const Sprite& sprite, Vec2 pixelSize);
-    // Starts a frame: textures are made of the pixels rasterised meanwhile.
-    // `outputPixels` is the output's larger side.
-    void NextFrame(int outputPixels);
+    // Starts a frame on an output of that many pixels: textures are made of
+    // the pixels rasterised meanwhile.
+    void NextFrame(int outputWidth, int outputHeight);
 
     // The smallest bucket (steps of a factor of about 1.41, 8 to 4096) at or above `pixels`.
     static int BucketFor(float pixels);
 
     std::size_t Size() const { return textures_.size(); }
     std::size_t Bytes() const { return bytes_; }
+    std::size_t ByteBudget() const { return byteBudget_; }
     // Sprites drawn this frame from another size's texture (see above).
     int StandInsThisFrame() const { return standIns_; }
     // How many times an image was rasterised: tells a test the cache was reused.
@@ -98,7 +102,8 @@ private:
             return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
         }
     };
-    std::size_t byteBudget_;
+    int screens_;
+    std::size_t byteBudget_ = 0;
     BackgroundWork background_;
     std::map<Key, Entry, KeyLess> textures_;
     // Rasterisations running in the background.

@@ -247,21 +247,22 @@ TEST(SpriteTest, TheCacheKeepsItsBytesAndDropsWhatWasUsedLeast) {
                 std::to_string(100000 + i) + R"("/></svg>)")));
     }
     int made = 0;
+    // Three screens of a 256 x 256 output: room for three 256 x 256 textures.
     TextureCache cache(
         [&](SDL_Surface& pixels) {
             ++made;
             return std::make_shared<const Texture>(pixels.w, pixels.h);
         },
-        3 * 256 * 256 * 4);  // room for three 256 x 256 textures
+        3);
     for (int frame = 0; frame < 6; ++frame) {
-        cache.NextFrame(1920);
+        cache.NextFrame(256, 256);
         cache.Get(sprites[frame], {250, 250});
         cache.Get(sprites[0], {250, 250});  // drawn every frame
     }
     EXPECT_EQ(cache.Size(), 3u);
     EXPECT_LE(cache.Bytes(), 3u * 256 * 256 * 4);
     const int before = made;
-    cache.NextFrame(1920);
+    cache.NextFrame(256, 256);
     cache.Get(sprites[0], {250, 250});
     cache.Get(sprites[5], {250, 250});
     cache.Get(sprites[4], {250, 250});
@@ -269,6 +270,13 @@ TEST(SpriteTest, TheCacheKeepsItsBytesAndDropsWhatWasUsedLeast) {
     cache.Get(sprites[1], {250, 250});
     EXPECT_EQ(made, before + 1);
     EXPECT_EQ(cache.Size(), 4u) << "nothing drawn in this frame is dropped";
+
+    // A window made smaller holds fewer screens' worth from its next frame on.
+    cache.NextFrame(256, 128);
+    EXPECT_EQ(cache.ByteBudget(), 3u * 256 * 128 * 4);
+    EXPECT_LE(cache.Bytes(), cache.ByteBudget());
+    cache.NextFrame(512, 512);
+    EXPECT_EQ(cache.ByteBudget(), 3u * 512 * 512 * 4) << "and more on a larger one";
 }
 
 TEST(SpriteTest, APlainRectangleIsFilledWithoutPixels) {
