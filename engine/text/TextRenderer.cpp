@@ -23,10 +23,39 @@ void Combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
+// The heap a layout holds, near enough.
+std::size_t LayoutBytes(const std::string& text, const TextLayout& layout) {
+    std::size_t bytes = text.size() + layout.lines.size() * sizeof(TextLine);
+    for (const TextLine& line : layout.lines) {
+        for (const TextSegment& segment : line.segments) {
+            bytes += sizeof(TextSegment) + segment.text.size();
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
-TextRenderer::TextRenderer(Renderer& renderer, std::size_t capacity)
-    : renderer_(renderer), capacity_(std::max<std::size_t>(capacity, 1)) {}
+TextRenderer::TextRenderer(Renderer& renderer, std::optional<std::size_t> byteBudget)
+    : renderer_(renderer), byteBudget_(byteBudget) {}
+
+std::size_t TextRenderer::ByteBudget() const {
+    if (byteBudget_) {
+        return *byteBudget_;
+    }
+    const Vec2 output = renderer_.View().OutputSize();
+    return static_cast<std::size_t>(kDefaultScreens * std::max(output.x, 1.0f) *
+                                    std::max(output.y, 1.0f) * 4);
+}
+
+void TextRenderer::Trim() {
+    const std::size_t budget = ByteBudget();
+    while (bytes_ > budget && entries_.size() > 1) {
+        bytes_ -= entries_.back().bytes;
+        index_.erase(entries_.back().key);
+        entries_.pop_back();
+    }
+}
 
 std::size_t TextRenderer::KeyHash::operator()(const Key& key) const {
     std::size_t seed = std::hash<std::string>{}(key.text);
@@ -65,13 +94,13 @@ TextRenderer::Entry& TextRenderer::Find(std::string_view text, const TextStyle& 
         entries_.splice(entries_.begin(), entries_, found->second);
         return entries_.front();
     }
-    if (entries_.size() >= capacity_) {
-        index_.erase(entries_.back().key);
-        entries_.pop_back();
-    }
     entries_.push_front({key, LayoutText(fonts_, text, style, key.maxWidth), nullptr, false});
+    Entry& entry = entries_.front();
+    entry.bytes = sizeof(Entry) + LayoutBytes(entry.key.text, entry.layout);
+    bytes_ += entry.bytes;
     index_.emplace(std::move(key), entries_.begin());
-    return entries_.front();
+    Trim();
+    return entry;
 }
 
 SurfacePtr TextRenderer::Rasterise(const Entry& entry, const TextStyle& style, float scale) {
@@ -112,9 +141,14 @@ TextRenderer::Entry& TextRenderer::FindRendered(std::string_view text, const Tex
         entry.scale = scale;
         entry.texture = nullptr;
         ++rasterisations_;
+        bytes_ -= entry.bytes;
+        entry.bytes = sizeof(Entry) + LayoutBytes(entry.key.text, entry.layout);
         if (SurfacePtr pixels = Rasterise(entry, style, scale)) {
             entry.texture = renderer_.CreateTexture(*pixels);
+            entry.bytes += static_cast<std::size_t>(pixels->w) * pixels->h * 4;
         }
+        bytes_ += entry.bytes;
+        Trim();
     }
     return entry;
 }

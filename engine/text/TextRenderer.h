@@ -2,13 +2,14 @@
 
 #include <cstddef>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/render/Quad.h"
-#include "engine/render/SdlHandles.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlHandles.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
@@ -17,8 +18,9 @@ namespace engine {
 
 // Lays out, renders and draws text blocks for the UI. Each (text, style,
 // wrap width) is laid out and rendered once into a texture, then kept while
-// in use (least recently used blocks go first past `capacity`), so a static
-// label costs one textured quad per frame. Without outline the texture is
+// in use (least recently used blocks go first once the kept textures and
+// layouts pass the byte budget), so a static label costs one textured quad
+// per frame. Without outline the texture is
 // white and the colour is a tint: a colour or fade tween re-renders nothing.
 // A block is rendered at the output's pixel size (never above the reference
 // size): a small window holds and rasterises a quarter of the pixels at half
@@ -26,9 +28,13 @@ namespace engine {
 class TextRenderer {
 public:
     static constexpr float kSmallestRasterScale = 0.25f;
+    // The default budget, in whole outputs of pixels: far more text than one
+    // screen shows, and it follows the output's size as the textures do.
+    static constexpr int kDefaultScreens = 2;
 
-    // `renderer` must outlive this.
-    explicit TextRenderer(Renderer& renderer, std::size_t capacity = 512);
+    // `renderer` must outlive this. Without a `byteBudget`, the budget is
+    // kDefaultScreens of the renderer's output.
+    explicit TextRenderer(Renderer& renderer, std::optional<std::size_t> byteBudget = std::nullopt);
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
@@ -54,6 +60,8 @@ public:
 
     FontCache& Fonts() { return fonts_; }
     std::size_t CachedBlocks() const { return entries_.size(); }
+    // What the kept blocks hold: their textures' pixels and their layouts.
+    std::size_t CachedBytes() const { return bytes_; }
     // Textures rendered so far: tells a test the cache was reused.
     int Rasterisations() const { return rasterisations_; }
 
@@ -81,6 +89,7 @@ private:
         TextureHandle texture;
         bool rendered = false;
         float scale = 1;  // of the texture against the layout's reference size
+        std::size_t bytes = 0;
     };
 
     static Key MakeKey(std::string_view text, const TextStyle& style, float maxWidth);
@@ -88,9 +97,13 @@ private:
     // Find, with the texture made on first use when the renderer makes pixels.
     Entry& FindRendered(std::string_view text, const TextStyle& style, float maxWidth);
     SurfacePtr Rasterise(const Entry& entry, const TextStyle& style, float scale);
+    std::size_t ByteBudget() const;
+    // Drops the least recently used blocks past the budget, never the newest.
+    void Trim();
 
     Renderer& renderer_;
-    std::size_t capacity_;
+    std::optional<std::size_t> byteBudget_;
+    std::size_t bytes_ = 0;
     FontCache fonts_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;

@@ -169,21 +169,33 @@ TEST_F(TextRenderingTest, StaticLabelsAreRenderedOnce) {
     EXPECT_EQ(text_.Rasterisations(), 3);
 }
 
-TEST(TextCacheTest, LeastRecentlyUsedBlocksAreDropped) {
-    SoftwareRenderer renderer(108, 192);
-    TextRenderer text(renderer, 2);
+TEST(TextCacheTest, LeastRecentlyUsedBlocksGoPastTheByteBudget) {
+    SoftwareRenderer renderer(540, 960);
     const Quad box{{0, 0}, {800, 200}};
     renderer.BeginFrame();
-    text.Draw("یک", Style(), box);
-    text.Draw("دو", Style(), box);
-    text.Draw("یک", Style(), box);  // now "دو" is the oldest
-    text.Draw("سه", Style(), box);
+    std::size_t block = 0;  // one block of two digits; every digit is as wide
+    {
+        TextRenderer probe(renderer);
+        probe.Draw("11", Style(), box);
+        block = probe.CachedBytes();
+    }
+    ASSERT_GT(block, 0u);
+    TextRenderer text(renderer, 2 * block + block / 2);  // room for two such blocks
+    text.Draw("11", Style(), box);
+    text.Draw("22", Style(), box);
+    text.Draw("11", Style(), box);  // now "22" is the oldest
+    text.Draw("33", Style(), box);
     EXPECT_EQ(text.CachedBlocks(), 2u);
+    EXPECT_LE(text.CachedBytes(), 2 * block + block / 2);
     EXPECT_EQ(text.Rasterisations(), 3);
-    text.Draw("یک", Style(), box);
+    text.Draw("11", Style(), box);
     EXPECT_EQ(text.Rasterisations(), 3);
-    text.Draw("دو", Style(), box);
+    text.Draw("22", Style(), box);
     EXPECT_EQ(text.Rasterisations(), 4);
+
+    // A block as large as several takes their room: the cap is on bytes, not blocks.
+    text.Draw("22222222", Style(), box);
+    EXPECT_EQ(text.CachedBlocks(), 1u);
 }
 
 // A half-size output rasterises each block at its own pixel size: a quarter of
