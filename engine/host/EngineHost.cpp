@@ -14,6 +14,7 @@
 #include "engine/net/NetService.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/HeapTuning.h"
 #include "engine/platform/Intents.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -58,6 +59,7 @@ FontFace Resolve(FontFace face, const std::filesystem::path& assets) {
 
 EngineHost::EngineHost(Options options)
     : runtime_(std::make_unique<Runtime>(RuntimeOptions(options))) {
+    GiveLargeBlocksBackWhenFreed();
     Runtime& runtime = *runtime_;
     MainThreadDispatcher::Install(runtime);
     TaskScheduler::Install(runtime);
