@@ -19,12 +19,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/session/ProcessFigures.h"
@@ -87,11 +89,12 @@ constexpr double kIdleSeconds = 5;
 // A frame is one of a run when it starts within this of the one shown before.
 constexpr double kRunGapMs = 1.5 * 1000.0 / kFrameRate;
 
-long CurrentResidentKb() {
+// A figure of /proc/self/status, in kB.
+long StatusKb(std::string_view key) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(key, 0) == 0 && line.size() > key.size() && line[key.size()] == ':')
+            return std::stol(line.substr(key.size() + 1));
     }
     return 0;
 }
@@ -233,6 +236,7 @@ public:
         }
         co_await scheduler_.Delay(1.0);
         Shot("map-scrolled");
+        Figures("end of the session");
         finished_ = true;
     }
 
@@ -296,14 +300,25 @@ private:
 
     double Now() const { return Milliseconds(Clock::now() - start_); }
     void Part(std::string name) {
+        Figures(name);
+        parts_.push_back({std::move(name), Now(), PeakResidentKb()});
+    }
+    // What is resident now (of it, what the shared libraries' code is), what
+    // the heap holds and keeps free, and what the renderer's caches hold.
+    void Figures(const std::string& name) {
+        if (std::getenv("SESSION_TRIM") != nullptr)
+            malloc_trim(0);
         engine::SceneRenderer& scene = runtime_.Services().Get<engine::SceneRenderer>();
         auto* sdl = dynamic_cast<engine::SdlRenderer*>(&scene.GetRenderer());
-        std::fprintf(
-            stderr, "session: %s (rss %ld kB now, heap %zu kB, textures %zu kB, text blocks %zu)\n",
-            name.c_str(), CurrentResidentKb(), mallinfo2().uordblks / 1024,
-            sdl != nullptr ? sdl->Textures().Bytes() / 1024 : 0,
-            scene.GetTextRenderer().CachedBlocks());
-        parts_.push_back({std::move(name), Now(), PeakResidentKb()});
+        const struct mallinfo2 heap = mallinfo2();
+        std::fprintf(stderr,
+                     "session: %s (rss %ld kB now, %ld of files; heap %zu kB used, %zu free; "
+                     "textures %zu of %zu kB, text blocks %zu, %zu kB)\n",
+                     name.c_str(), StatusKb("VmRSS"), StatusKb("RssFile"), heap.uordblks / 1024,
+                     heap.fordblks / 1024, sdl != nullptr ? sdl->Textures().Bytes() / 1024 : 0,
+                     sdl != nullptr ? sdl->Textures().ByteBudget() / 1024 : 0,
+                     scene.GetTextRenderer().CachedBlocks(),
+                     scene.GetTextRenderer().CachedBytes() / 1024);
     }
     // What the window shows now, as BMP (run-session converts them to PNG).
     void Shot(const std::string& name) {
