@@ -136,7 +136,7 @@ void TextureCache::Prefetch(const Sprite& sprite, Vec2 pixelSize) {
         return;
     }
     auto job = std::make_shared<std::packaged_task<SurfacePtr()>>(
-        [image, width, height] { return image->Rasterise(width, height); });
+        [image, w = width, h = height] { return image->Rasterise(w, h); });
     pending_.emplace(Key{image->Path(), width, height}, job->get_future());
     background_([job] { (*job)(); });
 }
