@@ -62,7 +62,7 @@ void Text::Draw(const UiDrawContext& context) {
     float k = context.view.scale * std::max(std::abs(inherited.x), std::abs(inherited.y));
     if (k <= 0)
         return;  // flattened by a scale above (a closed popup): nothing to see
-    if (k > 0 && style.size * k > kLargestFontPixels)
+    if (style.size * k > kLargestFontPixels)
         k = kLargestFontPixels / style.size;
     k = LayoutScale(k);
     if (k != 1 && k > 0) {
