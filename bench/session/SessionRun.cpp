@@ -188,16 +188,13 @@ public:
             }
             Task<> solve = SolveWordLevel();
             co_await std::move(solve);
-            Task<> won = Until([this] { return Shown<game::PopupOfflineVictory>(); }, 20);
+            Task<> won = UntilWon();
             co_await std::move(won);
-            co_await scheduler_.Delay(1.5);
         }
 
         Part("back to the menu, a Sudoku level");
-        Task<> back = BackTo("MainMenu");
+        Task<> back = BackToTheMenu();
         co_await std::move(back);
-        Task<> backChain = AnswerWhatShows(2.0, "");
-        co_await std::move(backChain);
         Task<> toSudoku = ChooseOfflineGame("Sudoku");
         co_await std::move(toSudoku);
         Task<> openSudoku = TapWorld(CurrentLevel());
@@ -214,15 +211,12 @@ public:
         Shot("sudoku");
         Task<> solveSudoku = SolveSudoku();
         co_await std::move(solveSudoku);
-        Task<> sudokuWon = Until([this] { return Shown<game::PopupOfflineVictory>(); }, 20);
+        Task<> sudokuWon = UntilWon();
         co_await std::move(sudokuWon);
-        co_await scheduler_.Delay(1.5);
 
         Part("back to the map, 50 tiles down");
-        Task<> backAgain = BackTo("MainMenu");
+        Task<> backAgain = BackToTheMenu();
         co_await std::move(backAgain);
-        Task<> backAgainChain = AnswerWhatShows(2.0, "");
-        co_await std::move(backAgainChain);
         // The map stops a little above the current level: a player far along
         // has the long way down to scroll.
         game::ProgressionManager::Set(game::Progression::PLAYING_OFFLINE, kFarLevel);
@@ -459,6 +453,21 @@ private:
         co_await scheduler_.NextFrame();
     }
     // The back key, once in a while, until the scene is reached and shown.
+    // The victory popup of the level just solved, and a moment to look at it.
+    Task<> UntilWon() {
+        Task<> won = Until([this] { return Shown<game::PopupOfflineVictory>(); }, 20);
+        co_await std::move(won);
+        co_await scheduler_.Delay(1.5);
+    }
+
+    // Back to the main menu, answering what its start-up chain shows.
+    Task<> BackToTheMenu() {
+        Task<> back = BackTo("MainMenu");
+        co_await std::move(back);
+        Task<> chain = AnswerWhatShows(2.0, "");
+        co_await std::move(chain);
+    }
+
     Task<> BackTo(std::string scene) {
         for (int press = 0; press < 6 && !Interactive(scene); ++press) {
             input_.QueueKey(engine::Key::Back);
