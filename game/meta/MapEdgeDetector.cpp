@@ -1,5 +1,7 @@
 #include "game/meta/MapEdgeDetector.h"
 
+#include <vector>
+
 #include "engine/input/Collider2D.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tasks/Task.h"
@@ -16,18 +18,23 @@ void MapEdgeDetector::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void MapEdgeDetector::Update() {
     const TileManager* tiles = TileManager::Ins();
-    const TileController* outermost = tiles == nullptr ? nullptr
-                                      : isTop          ? tiles->HighestTile()
-                                                       : tiles->LowestTile();
-    engine::GameObject* trigger =
-        outermost == nullptr ? nullptr
-                             : (isTop ? outermost->TopTrigger : outermost->BottomTrigger).Get();
-    // Its trigger is on until met; a tile still loading has none yet.
-    if (trigger == nullptr || !trigger->ActiveSelf() || trigger->IsDestroyRequested())
+    if (tiles == nullptr)
         return;
     const float edge = GetTransform().Position().y;
-    const float at = trigger->GetTransform().Position().y;
-    if (isTop ? edge >= at : edge <= at)
+    // Copied: a reached trigger starts an addition, which may grow the list.
+    std::vector<engine::GameObject*> passed;
+    for (const engine::Ref<TileController>& ref : tiles->TileControllers()) {
+        const TileController* tile = ref.Get();
+        engine::GameObject* trigger =
+            tile == nullptr ? nullptr : (isTop ? tile->TopTrigger : tile->BottomTrigger).Get();
+        // A trigger is on until met; a tile still loading has none yet.
+        if (trigger == nullptr || !trigger->ActiveSelf() || trigger->IsDestroyRequested())
+            continue;
+        const float at = trigger->GetTransform().Position().y;
+        if (isTop ? edge >= at : edge <= at)
+            passed.push_back(trigger);
+    }
+    for (engine::GameObject* trigger : passed)
         Reach(*trigger);
 }
 

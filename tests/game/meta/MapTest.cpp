@@ -232,6 +232,24 @@ TEST(MapTest, AFlingPastTheEdgeTriggersStillGrowsTheMapAndFarTilesGoOff) {
     EXPECT_GT(TileManager::Ins()->TileControllers().size(), 30u);
 }
 
+TEST(MapTest, ACalmScrollKeepsTilesMadeAheadOfTheCamera) {
+    MapRig map;
+    map.Open(EOfflineGameMode::WordGame, 1000, 1);
+    const auto cameraHeight = [&] { return map.Camera().GetTransform().Position().y; };
+    for (int i = 0; i < 8; ++i) {
+        // A screen over 10 frames: the edge still moves farther in a frame
+        // than a trigger is thick.
+        map.game.test.Drag({0, -900}, {0, 900}, 10);
+        map.game.test.StepFrames(2);
+        const float lowest = TileManager::Ins()->LowestTile()->GetTransform().Position().y;
+        // More than the tile just under the screen: a tile made as it comes
+        // into view is drawn before its picture is ready.
+        EXPECT_LE(lowest, cameraHeight() - 2 * TileManager::kTileHeight)
+            << "camera at " << cameraHeight();
+    }
+    EXPECT_LT(cameraHeight(), -50);
+}
+
 TEST(TreeControllerTest, TreesTakeTheTenSpritesInTurnAcrossVisits) {
     testing::CoreTestRuntime run;
     std::vector<std::string> keys;
