@@ -126,6 +126,30 @@ Sprite ChatBubble(const std::string& key, Rgb c, bool mirrored) {
     return {key, kUi, "ui/" + key + ".svg", s.Str()};
 }
 
+// The opponent's speech bubble: its tail on the upper right, towards the
+// opponent's face above it.
+Sprite ChatBubbleOpponent() {
+    Svg s(480, 220, 6);
+    s.SetStretch(true);
+    s.Path(PathD()
+               .M(40, 43)
+               .L(370, 43)
+               .L(430, 4)
+               .L(416, 43)
+               .L(440, 43)
+               .Q(477, 43, 477, 80)
+               .L(477, 180)
+               .Q(477, 217, 440, 217)
+               .L(40, 217)
+               .Q(3, 217, 3, 180)
+               .L(3, 80)
+               .Q(3, 43, 40, 43)
+               .Z(),
+           s.Ol(kCream));
+    s.Rect(30, 58, 300, 16, 8, Svg::Fill(kCream, 0.5));
+    return {"ChatBubbleOpponent", kUi, "ui/ChatBubbleOpponent.svg", s.Str()};
+}
+
 // The tutorial's spotlight: the dimmer's shade with a round hole in the middle
 // and a warm rim around it.
 Sprite Spotlight() {
@@ -172,6 +196,7 @@ void AddButtons(Sprites& out) {
     out.push_back(InputField());
     out.push_back(ChatBubble("ChatBubble", kCream, false));
     out.push_back(ChatBubble("ChatBubbleOwn", Light(kLeaf, 0.55), true));
+    out.push_back(ChatBubbleOpponent());
 }
 
 }  // namespace art

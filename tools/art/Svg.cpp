@@ -50,7 +50,13 @@ std::string Svg::Attrs(const Style& s) {
              "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
     }
     if (s.opacity < 1) {
-        a += " opacity=\"" + Num(s.opacity) + "\"";
+        // A shape painted once takes its paint's own opacity: the same pixels
+        // as a whole-shape opacity, which renderers draw through a layer of
+        // its own, several times slower.
+        const bool filled = !s.fill.empty();
+        const bool stroked = !s.stroke.empty() && s.width > 0;
+        const char* name = filled && stroked ? "opacity" : stroked ? "stroke-opacity" : "fill-opacity";
+        a += std::string(" ") + name + "=\"" + Num(s.opacity) + "\"";
     }
     return a;
 }
