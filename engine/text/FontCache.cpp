@@ -29,7 +29,11 @@ TTF_Font* FontCache::Get(const std::string& file, int pixelSize) {
         return found->second;
     }
     TTF_Font* font = initialised_ ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
-    if (!font) {
+    if (font) {
+        // Hinting runs the font's bytecode for every glyph, most of a text's
+        // rasterisation; at the sizes the game draws its text it matters little.
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    } else {
         Log::Error("Cannot open font '" + file + "' at " + std::to_string(pixelSize) +
                    " px: " + (initialised_ ? TTF_GetError() : "SDL_ttf is not running"));
     }
