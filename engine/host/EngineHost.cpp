@@ -93,10 +93,10 @@ EngineHost::EngineHost(Options options)
     SceneRenderer& scene = SceneRenderer::Install(runtime, MakeRenderer(options));
     if (auto* sdl = dynamic_cast<SdlRenderer*>(&scene.GetRenderer())) {
         // The scheduler is registered first, so it outlives the renderer.
-        sdl->SetBackgroundWork(
-            [&scheduler = runtime.Services().Get<TaskScheduler>()](std::function<void()> job) {
-                scheduler.RunOnWorker(std::move(job));
-            });
+        auto onWorker = [&scheduler = runtime.Services().Get<TaskScheduler>()](
+                            std::function<void()> job) { scheduler.RunOnWorker(std::move(job)); };
+        sdl->SetBackgroundWork(onWorker);
+        scene.GetTextRenderer().SetBackgroundWork(onWorker);
     }
     // An animator holding a pose needs no frames until its next event.
     runtime.AddIdleQuery([&runtime] {

@@ -36,8 +36,11 @@ SceneRenderer::SceneRenderer(Runtime& runtime, std::unique_ptr<Renderer> rendere
       recorder_(*renderer_) {}
 
 void SceneRenderer::RenderFrame() {
+    // The frame's new text blocks rasterise side by side while it is recorded.
+    text_->DeferRasterising();
     DrawScene(recorder_, *text_);
     DisplayList frame = recorder_.Take();
+    text_->FinishDeferred(frame);
     lastShown_ = redraw_ || renderer_->NeedsRedraw() || !shown_ || !(frame == *shown_);
     if (!lastShown_) {
         return;

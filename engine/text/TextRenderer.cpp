@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "engine/text/TextRasteriser.h"
 
@@ -23,6 +25,36 @@ void Combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
+// The block's pixels at `scale` of its laid-out size. Below full size it is
+// laid out again at the drawn size, kept only when it breaks into the same
+// lines, so the texture fills the block as the full size would.
+SurfacePtr RasteriseBlock(FontCache& fonts, const std::string& text, const TextLayout& layout,
+                          const TextStyle& style, Color fill, float maxWidth, float scale) {
+    if (scale < 1) {
+        TextStyle small = style;
+        small.size = style.size * scale;
+        small.outlineWidth =
+            style.outlineWidth > 0 ? std::max(1.0f, style.outlineWidth * scale) : 0;
+        const std::unique_lock lock =
+            fonts.LockSize(std::max(1, static_cast<int>(std::lround(small.size))));
+        const TextLayout smaller = LayoutText(fonts, text, small, maxWidth * scale);
+        if (smaller.lines.size() == layout.lines.size())
+            return RasteriseText(fonts, smaller, small, fill);
+    }
+    const std::unique_lock lock = fonts.LockSize(layout.pixelSize);
+    return RasteriseText(fonts, layout, style, fill);
+}
+
+// The pixels a background rasterisation made; nothing when it never ran (its
+// workers stopped first) or failed to.
+std::optional<SurfacePtr> Take(std::future<SurfacePtr>& pixels) {
+    try {
+        return pixels.get();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 // The heap a layout holds, near enough.
 std::size_t LayoutBytes(const std::string& text, const TextLayout& layout) {
     std::size_t bytes = text.size() + layout.lines.size() * sizeof(TextLine);
@@ -38,6 +70,14 @@ std::size_t LayoutBytes(const std::string& text, const TextLayout& layout) {
 
 TextRenderer::TextRenderer(Renderer& renderer, std::optional<std::size_t> byteBudget)
     : renderer_(renderer), byteBudget_(byteBudget) {}
+
+TextRenderer::~TextRenderer() {
+    for (Deferred& deferred : deferred_) {
+        if (deferred.pixels.valid()) {
+            deferred.pixels.wait();  // the job reads the fonts
+        }
+    }
+}
 
 std::size_t TextRenderer::ByteBudget() const {
     if (byteBudget_) {
@@ -94,29 +134,18 @@ TextRenderer::Entry& TextRenderer::Find(std::string_view text, const TextStyle& 
         entries_.splice(entries_.begin(), entries_, found->second);
         return entries_.front();
     }
-    entries_.push_front({key, LayoutText(fonts_, text, style, key.maxWidth), nullptr, false});
+    TextLayout layout;
+    {
+        const std::unique_lock lock = fonts_.LockSize(key.pixelSize);
+        layout = LayoutText(fonts_, text, style, key.maxWidth);
+    }
+    entries_.push_front({key, std::move(layout), nullptr, false});
     Entry& entry = entries_.front();
     entry.bytes = sizeof(Entry) + LayoutBytes(entry.key.text, entry.layout);
     bytes_ += entry.bytes;
     index_.emplace(std::move(key), entries_.begin());
     Trim();
     return entry;
-}
-
-SurfacePtr TextRenderer::Rasterise(const Entry& entry, const TextStyle& style, float scale) {
-    if (scale < 1) {
-        // Laid out again at the drawn size; kept only when it breaks into the
-        // same lines, so the texture fills the block as the full size would.
-        TextStyle small = style;
-        small.size = style.size * scale;
-        small.outlineWidth =
-            style.outlineWidth > 0 ? std::max(1.0f, style.outlineWidth * scale) : 0;
-        const TextLayout layout =
-            LayoutText(fonts_, entry.key.text, small, entry.key.maxWidth * scale);
-        if (layout.lines.size() == entry.layout.lines.size())
-            return RasteriseText(fonts_, layout, small, entry.key.fill);
-    }
-    return RasteriseText(fonts_, entry.layout, style, entry.key.fill);
 }
 
 Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
@@ -133,30 +162,95 @@ TextureHandle TextRenderer::Render(std::string_view text, const TextStyle& style
 }
 
 TextRenderer::Entry& TextRenderer::FindRendered(std::string_view text, const TextStyle& style,
-                                                float maxWidth) {
+                                                float maxWidth, bool mayDefer) {
     Entry& entry = Find(text, style, maxWidth);
     const float scale = RasterScale(renderer_.View().Scale());
+    const bool defer = mayDefer && deferring_ && background_;
     if ((!entry.rendered || entry.scale != scale) && renderer_.ProducesPixels()) {
         entry.rendered = true;  // a failure is logged once, not every frame
         entry.scale = scale;
-        entry.texture = nullptr;
         ++rasterisations_;
-        bytes_ -= entry.bytes;
-        entry.bytes = sizeof(Entry) + LayoutBytes(entry.key.text, entry.layout);
-        if (SurfacePtr pixels = Rasterise(entry, style, scale)) {
-            entry.texture = renderer_.CreateTexture(*pixels);
-            entry.bytes += static_cast<std::size_t>(pixels->w) * pixels->h * 4;
+        std::function<SurfacePtr()> rasterise = [fonts = &fonts_, text = entry.key.text,
+                                                 layout = entry.layout, style,
+                                                 fill = entry.key.fill,
+                                                 wrap = entry.key.maxWidth, scale] {
+            return RasteriseBlock(*fonts, text, layout, style, fill, wrap, scale);
+        };
+        if (defer) {
+            SetPixels(entry, nullptr);
+            entry.texture = std::make_shared<const Texture>(0, 0);
+            auto job = std::make_shared<std::packaged_task<SurfacePtr()>>(rasterise);
+            deferred_.push_back({entry.key, entry.texture, job->get_future(), std::move(rasterise)});
+            background_([job] { (*job)(); });
+        } else {
+            SetPixels(entry, rasterise());
         }
-        bytes_ += entry.bytes;
         Trim();
+    } else if (!defer) {
+        // Asked for its texture itself while it rasterises elsewhere.
+        for (Deferred& deferred : deferred_) {
+            if (entry.texture == deferred.standIn) {
+                Await(deferred);
+                break;
+            }
+        }
     }
     return entry;
+}
+
+void TextRenderer::SetPixels(Entry& entry, const SurfacePtr& pixels) {
+    bytes_ -= entry.bytes;
+    entry.bytes = sizeof(Entry) + LayoutBytes(entry.key.text, entry.layout);
+    entry.texture = pixels ? renderer_.CreateTexture(*pixels) : nullptr;
+    if (entry.texture) {
+        entry.bytes += static_cast<std::size_t>(pixels->w) * pixels->h * 4;
+    }
+    bytes_ += entry.bytes;
+}
+
+void TextRenderer::Await(Deferred& deferred) {
+    if (deferred.done) {
+        return;
+    }
+    deferred.done = true;
+    std::optional<SurfacePtr> pixels = Take(deferred.pixels);
+    const SurfacePtr made = pixels ? std::move(*pixels) : deferred.again();
+    if (auto found = index_.find(deferred.key);
+        found != index_.end() && found->second->texture == deferred.standIn) {
+        SetPixels(*found->second, made);
+        deferred.made = found->second->texture;
+    } else if (made) {
+        deferred.made = renderer_.CreateTexture(*made);  // the block was let go meanwhile
+    }
+}
+
+void TextRenderer::FinishDeferred(DisplayList& frame) {
+    deferring_ = false;
+    if (deferred_.empty()) {
+        return;
+    }
+    for (Deferred& deferred : deferred_) {
+        Await(deferred);
+    }
+    for (DrawCommand& command : frame.commands) {
+        if (command.kind != DrawCommand::Kind::Texture) {
+            continue;
+        }
+        for (const Deferred& deferred : deferred_) {
+            if (command.texture == deferred.standIn) {
+                command.texture = deferred.made;
+                break;
+            }
+        }
+    }
+    deferred_.clear();
+    Trim();
 }
 
 void TextRenderer::Draw(Renderer& target, std::string_view text, const TextStyle& style,
                         const Quad& box, VerticalAlignment vertical, bool wrap) {
     const float maxWidth = wrap ? std::max(std::abs(box.size.x), 1.0f) : 0;
-    const Entry& entry = FindRendered(text, style, maxWidth);
+    const Entry& entry = FindRendered(text, style, maxWidth, true);
     const Vec2 block = entry.layout.size;
     if (block.x <= 0 || block.y <= 0) {
         return;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <future>
 #include <list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/render/DisplayList.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
@@ -25,8 +29,14 @@ namespace engine {
 // A block is rendered at the output's pixel size (never above the reference
 // size): a small window holds and rasterises a quarter of the pixels at half
 // scale, and a resized window renders each block again at its new size.
+//
+// While a frame is recorded, the blocks it needs rasterised can be made on
+// other threads at once, all of them waited for before the frame is drawn
+// (see DeferRasterising); laying out stays on the calling thread.
 class TextRenderer {
 public:
+    using BackgroundWork = std::function<void(std::function<void()> job)>;
+
     static constexpr float kSmallestRasterScale = 0.25f;
     // The default budget, in whole outputs of pixels: far more text than one
     // screen shows, and it follows the output's size as the textures do.
@@ -35,6 +45,7 @@ public:
     // `renderer` must outlive this. Without a `byteBudget`, the budget is
     // kDefaultScreens of the renderer's output.
     explicit TextRenderer(Renderer& renderer, std::optional<std::size_t> byteBudget = std::nullopt);
+    ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
@@ -57,6 +68,17 @@ public:
     // renderer, or one that records for it).
     void Draw(Renderer& target, std::string_view text, const TextStyle& style, const Quad& box,
               VerticalAlignment vertical = VerticalAlignment::Middle, bool wrap = true);
+
+    // Where deferred rasterisations run: without it, every block is
+    // rasterised where it is asked for.
+    void SetBackgroundWork(BackgroundWork run) { background_ = std::move(run); }
+    // From now until FinishDeferred, Draw hands the blocks it must rasterise
+    // to the background work and draws a stand-in texture meanwhile.
+    void DeferRasterising() { deferring_ = true; }
+    // Waits for the deferred blocks, makes their textures and puts them in
+    // place of their stand-ins in `frame`, the frame recorded since
+    // DeferRasterising.
+    void FinishDeferred(DisplayList& frame);
 
     FontCache& Fonts() { return fonts_; }
     std::size_t CachedBlocks() const { return entries_.size(); }
@@ -92,11 +114,26 @@ private:
         std::size_t bytes = 0;
     };
 
+    // A block rasterising in the background, drawn meanwhile as `standIn`.
+    struct Deferred {
+        Key key;
+        TextureHandle standIn;
+        std::future<SurfacePtr> pixels;
+        std::function<SurfacePtr()> again;  // rasterises here if the job never ran
+        bool done = false;
+        TextureHandle made;  // once done; null when nothing could be made
+    };
+
     static Key MakeKey(std::string_view text, const TextStyle& style, float maxWidth);
     Entry& Find(std::string_view text, const TextStyle& style, float maxWidth);
-    // Find, with the texture made on first use when the renderer makes pixels.
-    Entry& FindRendered(std::string_view text, const TextStyle& style, float maxWidth);
-    SurfacePtr Rasterise(const Entry& entry, const TextStyle& style, float scale);
+    // Find, with the texture made on first use when the renderer makes pixels;
+    // while deferring and `mayDefer`, a stand-in until FinishDeferred.
+    Entry& FindRendered(std::string_view text, const TextStyle& style, float maxWidth,
+                        bool mayDefer = false);
+    // Gives the entry the texture of `pixels` (none for null) and counts its bytes.
+    void SetPixels(Entry& entry, const SurfacePtr& pixels);
+    // Waits for the block's pixels (or makes them here) and gives its entry their texture.
+    void Await(Deferred& deferred);
     std::size_t ByteBudget() const;
     // Drops the least recently used blocks past the budget, never the newest.
     void Trim();
@@ -108,6 +145,9 @@ private:
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
     int rasterisations_ = 0;
+    BackgroundWork background_;
+    bool deferring_ = false;
+    std::vector<Deferred> deferred_;
 };
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "engine/render/DisplayList.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/text/TextRenderer.h"
@@ -232,6 +237,79 @@ TEST(TextScaleTest, AHalfSizeOutputRendersBlocksAtItsOwnPixelSize) {
         EXPECT_NEAR(b.bottom, a.bottom / 2.0, 4);
     }
     EXPECT_GT(fullText.Layout("سلام دنیا، روز خوبی است", outlined, box.size.x).lines.size(), 1u);
+}
+
+// A frame's blocks rasterised on other threads while it is recorded, then put
+// in place of their stand-ins, show the pixels of blocks rasterised at once.
+TEST(TextDeferredTest, BlocksRasterisedElsewhereShowAsIfDrawnAtOnce) {
+    TextStyle outlined = Style(48);
+    outlined.outlineWidth = 4;
+    outlined.outlineColor = {0.2f, 0.1f, 0.05f, 1};
+    const struct Block {
+        const char* text;
+        TextStyle style;
+        Quad box;
+    } blocks[] = {{"سلام دنیا", Style(), {{0, 300}, {1000, 200}}},
+                  {"بازی آفلاین", outlined, {{0, 0}, {1000, 200}}},
+                  {"سکه ۱۲۳", Style(40), {{0, -300}, {1000, 200}}}};
+    SoftwareRenderer direct(540, 960);
+    {
+        TextRenderer text(direct);
+        direct.BeginFrame(Color::Black());
+        for (const Block& block : blocks)
+            text.Draw(block.text, block.style, block.box);
+        direct.Pixels();
+    }
+    const struct Case {
+        const char* name;
+        bool runJobs;              // false: the workers drop them, as at shutdown
+        bool askForTexture;        // a caller wants the first block's texture meanwhile
+        std::size_t budget;        // bytes; a tiny one lets blocks go before they are done
+    } cases[] = {{"run on another thread", true, false, 1 << 24},
+                 {"dropped by the workers", false, false, 1 << 24},
+                 {"its texture asked for while it rasterises", true, true, 1 << 24},
+                 {"let go of by the cache before it is done", true, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareRenderer renderer(540, 960);
+        TextRenderer text(renderer, c.budget);
+        std::vector<std::jthread> threads;  // joined before the text renderer goes
+        int jobs = 0;
+        text.SetBackgroundWork([&](std::function<void()> job) {
+            ++jobs;
+            if (c.runJobs)
+                threads.emplace_back(std::move(job));
+        });
+        RecordingRenderer recorder(renderer);
+        recorder.BeginFrame(Color::Black());
+        text.DeferRasterising();
+        for (const Block& block : blocks)
+            text.Draw(recorder, block.text, block.style, block.box);
+        if (c.askForTexture) {
+            const TextureHandle first =
+                text.Render(blocks[0].text, blocks[0].style, blocks[0].box.size.x);
+            ASSERT_TRUE(first);
+            EXPECT_GT(first->Width(), 0);
+        }
+        DisplayList frame = recorder.Take();
+        text.FinishDeferred(frame);
+        EXPECT_EQ(jobs, 3);
+        int drawn = 0;
+        for (const DrawCommand& command : frame.commands) {
+            if (command.kind != DrawCommand::Kind::Texture)
+                continue;
+            ++drawn;
+            ASSERT_TRUE(command.texture);
+            EXPECT_GT(command.texture->Width(), 0) << "a stand-in left in the frame";
+        }
+        EXPECT_EQ(drawn, 3);
+        renderer.Replay(frame);
+        const SDL_Surface& got = renderer.Pixels();
+        const SDL_Surface& want = direct.Pixels();
+        ASSERT_EQ(got.pitch, want.pitch);
+        EXPECT_EQ(std::memcmp(got.pixels, want.pixels, static_cast<std::size_t>(got.pitch) * got.h),
+                  0);
+    }
 }
 
 TEST(TextHeadlessTest, MeasuresAndCountsWithoutMakingPixels) {
