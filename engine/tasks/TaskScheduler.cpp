@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <thread>
 
 #include "engine/runtime/Guard.h"
 #include "engine/runtime/Runtime.h"
@@ -15,7 +16,13 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 // A frame's destructors may forget new tasks while the scheduler shuts down.
 constexpr int kShutdownRounds = 8;
-constexpr int kWorkerThreads = 2;
+
+// Pictures and text blocks rasterise on the workers, side by side, while the
+// frame that needs them is recorded; the main thread and the graphics driver
+// keep cores of their own.
+int WorkerThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u));
+}
 
 }  // namespace
 
@@ -207,7 +214,7 @@ double TaskScheduler::SecondsUntilDue() const {
 
 void TaskScheduler::SubmitBackground(std::function<void()> job) {
     if (!workers_)
-        workers_ = std::make_unique<WorkerPool>(kWorkerThreads);
+        workers_ = std::make_unique<WorkerPool>(WorkerThreads());
     workers_->Submit(std::move(job));
 }
 
