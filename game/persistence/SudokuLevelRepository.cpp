@@ -1,9 +1,14 @@
 #include "game/persistence/SudokuLevelRepository.h"
 
 #include <exception>
+#include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Asset.h"
 #include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "game/core/VexaAddressables.h"
 #include "game/persistence/ContentJson.h"
 
 namespace game {
@@ -18,9 +23,12 @@ void SudokuLevelRepository::OnDestroy() {
 
 engine::Task<> SudokuLevelRepository::Initialize() {
     try {
-        auto load = LoadContentJson(kAssetKey);
-        const nlohmann::json json = co_await std::move(load);
-        levels = ParseLevels(json);
+        auto load = VexaAddressables::LoadUnique<engine::TextAsset>(kAssetKey, {});
+        const std::shared_ptr<const engine::TextAsset> asset = co_await std::move(load);
+        // Thousands of boards, read while the game starts: not in its first frame.
+        auto parse = GetRuntime().Services().Get<engine::TaskScheduler>().RunInBackground(
+            [asset] { return ParseLevels(nlohmann::json::parse(asset->text)); });
+        levels = co_await std::move(parse);
         loaded_ = true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("SudokuLevelRepository: the levels cannot be loaded: ") +

@@ -25,6 +25,7 @@ float CoverAlpha() {
 TEST(SplashScreenTest, GoesOnAtItsMinimumWithoutAFadeOnceTheDatabaseIsOpen) {
     testing::GameRig game;
     ASSERT_TRUE(game.Ready());
+    const double start = game.runtime.Time().unscaledTime;
     game.Load("SplashScreen", 1);
     float darkest = 0;
     const bool reached = game.test.RunUntil([&] {
@@ -32,7 +33,7 @@ TEST(SplashScreenTest, GoesOnAtItsMinimumWithoutAFadeOnceTheDatabaseIsOpen) {
         return game.ActiveScene() == "LoadScreen";
     });
     ASSERT_TRUE(reached);
-    EXPECT_NEAR(game.runtime.Time().unscaledTime, SplashScreen::kSeconds, 0.1);
+    EXPECT_NEAR(game.runtime.Time().unscaledTime - start, SplashScreen::kSeconds, 0.1);
     EXPECT_EQ(darkest, 0) << "no fade between two screens that look the same";
 }
 

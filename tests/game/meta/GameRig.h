@@ -43,7 +43,8 @@ public:
         runtime.RegisterScene("Empty", [](engine::Scene&) {});
         runtime.Boot("Empty");
         container_ = &engine::DependencyInjection::Of(runtime)->Project().GetContainer();
-        ready_ = test.RunUntil([this] {
+        // The Sudoku boards are read on a worker: readiness keeps pace with the wall.
+        ready_ = test.RunUntilReal([this] {
             return Resolve<QuorelContext>().IsDbInitialized() && Resolve<ZubManager>().IsLoaded() &&
                    Resolve<SudokuLevelRepository>().IsLoaded() &&
                    Resolve<LevelOrderNumber>().Orders().has_value();
