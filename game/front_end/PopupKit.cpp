@@ -26,6 +26,12 @@ constexpr float kTitleSize = 54;
 
 engine::Sprite PopupKit::LoadSprite(engine::Runtime& runtime, std::string_view key,
                                     std::vector<std::string> labels) {
+    const std::optional<std::string> file = SpriteFile(runtime, key, std::move(labels));
+    return file ? engine::Sprite::Load(*file) : engine::Sprite();
+}
+
+std::optional<std::string> PopupKit::SpriteFile(engine::Runtime& runtime, std::string_view key,
+                                                std::vector<std::string> labels) {
     std::vector<std::string> keys{std::string(key)};
     keys.insert(keys.end(), labels.begin(), labels.end());
     const auto& services = runtime.Services();
@@ -33,11 +39,9 @@ engine::Sprite PopupKit::LoadSprite(engine::Runtime& runtime, std::string_view k
     if (found.size() != 1) {
         engine::Log::Error("PopupKit: " + std::to_string(found.size()) + " sprites match '" +
                            std::string(key) + "'");
-        return {};
+        return std::nullopt;
     }
-    const auto asset =
-        services.Get<engine::AssetLoader>().Load<engine::SpriteAsset>(*found.front());
-    return engine::Sprite::Load(asset->file.string());
+    return services.Get<engine::AssetLoader>().Load<engine::SpriteAsset>(*found.front())->file.string();
 }
 
 engine::GameObject& PopupKit::CanvasUnder(engine::GameObject& parent, std::string_view name,

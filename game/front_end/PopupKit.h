@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ struct PopupKit {
     // The one sprite with this key and these labels, or an empty one (logged).
     static engine::Sprite LoadSprite(engine::Runtime& runtime, std::string_view key,
                                      std::vector<std::string> labels = {"Ui"});
+    // The file of that sprite, or nothing (logged).
+    static std::optional<std::string> SpriteFile(engine::Runtime& runtime, std::string_view key,
+                                                 std::vector<std::string> labels = {"Ui"});
 
     // A screen-space canvas object of this name under the parent, made once.
     static engine::GameObject& CanvasUnder(engine::GameObject& parent, std::string_view name,

@@ -1,6 +1,9 @@
 #include "game/meta/TileManager.h"
 
 #include <cmath>
+#include <future>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/Asset.h"
@@ -8,9 +11,11 @@
 #include "engine/input/Camera2D.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "game/core/AddressableLables.h"
 #include "game/core/OfflineGameMode.h"
 #include "game/core/VexaAddressables.h"
+#include "game/front_end/PopupKit.h"
 #include "game/meta/TileController.h"
 #include "game/persistence/ProgressionManager.h"
 
@@ -25,6 +30,7 @@ engine::Ref<engine::Object> Owner(engine::Component& component) {
 }  // namespace
 
 void TileManager::Start() {
+    DecodePictures();
     _levelNumber = ProgressionManager::Get(OfflineGameMode::Ins().GetProgressionKey());
     if (TileController* first = firstTile.Get()) {
         tileControllers.push_back(first);
@@ -52,6 +58,28 @@ void TileManager::Update() {
         const bool shown = distance <= kShownDistance;
         if (object.ActiveSelf() != shown)
             object.SetActive(shown);
+    }
+}
+
+void TileManager::DecodePictures() {
+    engine::TaskScheduler& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
+    std::vector<std::future<engine::Sprite>> decoding;
+    for (int number = 1; number <= MapArithmetic::kTileTemplateCount; ++number) {
+        const std::optional<std::string> file = PopupKit::SpriteFile(
+            GetRuntime(), "Tile_" + std::to_string(number), {std::string(AddressableLables::MAP)});
+        if (!file)
+            continue;
+        auto job = std::make_shared<std::packaged_task<engine::Sprite()>>(
+            [file = *file] { return engine::Sprite::Load(file); });
+        decoding.push_back(job->get_future());
+        scheduler.RunOnWorker([job] { (*job)(); });
+    }
+    for (std::future<engine::Sprite>& picture : decoding) {
+        try {
+            pictures_.push_back(picture.get());
+        } catch (const std::future_error&) {
+            // Dropped by workers that stopped: the tile decodes its own.
+        }
     }
 }
 

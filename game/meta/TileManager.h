@@ -4,6 +4,7 @@
 
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Ref.h"
 #include "engine/tasks/Task.h"
@@ -51,9 +52,14 @@ private:
     // A new tile from the template numbered `number`, made through the scene's
     // container so its fields are injected.
     engine::Task<TileController*> MakeTile(int number);
+    // Decodes every tile template's picture side by side on the workers, and
+    // keeps them while the map lives: made one after another as Start makes
+    // its five tiles, they held up the map's first frame.
+    void DecodePictures();
 
     engine::Instantiator instantiator_;  // the scene's
     std::vector<engine::Ref<TileController>> tileControllers;
+    std::vector<engine::Sprite> pictures_;
     TileLedger ledger_;
     int _levelNumber = 0;
 };
