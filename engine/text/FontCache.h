@@ -29,7 +29,8 @@ public:
 
 private:
     bool initialised_;
-    std::mutex mutex_;  // guards the two maps
+    // Guards the two maps.
+    std::mutex mutex_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // null entries remember failures
     std::map<int, std::mutex> sizes_;
 };

@@ -170,17 +170,13 @@ TextRenderer::Entry& TextRenderer::FindRendered(std::string_view text, const Tex
         entry.rendered = true;  // a failure is logged once, not every frame
         entry.scale = scale;
         ++rasterisations_;
-        std::function<SurfacePtr()> rasterise = [fonts = &fonts_, text = entry.key.text,
-                                                 layout = entry.layout, style,
-                                                 fill = entry.key.fill,
-                                                 wrap = entry.key.maxWidth, scale] {
-            return RasteriseBlock(*fonts, text, layout, style, fill, wrap, scale);
-        };
+        std::function<SurfacePtr()> rasterise = RasteriseJob(entry, style, scale);
         if (defer) {
             SetPixels(entry, nullptr);
             entry.texture = std::make_shared<const Texture>(0, 0);
             auto job = std::make_shared<std::packaged_task<SurfacePtr()>>(rasterise);
-            deferred_.push_back({entry.key, entry.texture, job->get_future(), std::move(rasterise)});
+            deferred_.push_back(
+                {entry.key, entry.texture, job->get_future(), std::move(rasterise)});
             background_([job] { (*job)(); });
         } else {
             SetPixels(entry, rasterise());
@@ -196,6 +192,13 @@ TextRenderer::Entry& TextRenderer::FindRendered(std::string_view text, const Tex
         }
     }
     return entry;
+}
+
+std::function<SurfacePtr()> TextRenderer::RasteriseJob(const Entry& entry, const TextStyle& style,
+                                                       float scale) {
+    return [fonts = &fonts_, text = entry.key.text, layout = entry.layout, style,
+            fill = entry.key.fill, wrap = entry.key.maxWidth,
+            scale] { return RasteriseBlock(*fonts, text, layout, style, fill, wrap, scale); };
 }
 
 void TextRenderer::SetPixels(Entry& entry, const SurfacePtr& pixels) {

@@ -130,6 +130,10 @@ private:
     // while deferring and `mayDefer`, a stand-in until FinishDeferred.
     Entry& FindRendered(std::string_view text, const TextStyle& style, float maxWidth,
                         bool mayDefer = false);
+    // The entry's rasterisation at `scale`, as a job that holds copies of
+    // what it reads and may run on any thread.
+    std::function<SurfacePtr()> RasteriseJob(const Entry& entry, const TextStyle& style,
+                                             float scale);
     // Gives the entry the texture of `pixels` (none for null) and counts its bytes.
     void SetPixels(Entry& entry, const SurfacePtr& pixels);
     // Waits for the block's pixels (or makes them here) and gives its entry their texture.

@@ -41,7 +41,9 @@ std::optional<std::string> PopupKit::SpriteFile(engine::Runtime& runtime, std::s
                            std::string(key) + "'");
         return std::nullopt;
     }
-    return services.Get<engine::AssetLoader>().Load<engine::SpriteAsset>(*found.front())->file.string();
+    return services.Get<engine::AssetLoader>()
+        .Load<engine::SpriteAsset>(*found.front())
+        ->file.string();
 }
 
 engine::GameObject& PopupKit::CanvasUnder(engine::GameObject& parent, std::string_view name,

@@ -55,7 +55,9 @@ std::string Svg::Attrs(const Style& s) {
         // its own, several times slower.
         const bool filled = !s.fill.empty();
         const bool stroked = !s.stroke.empty() && s.width > 0;
-        const char* name = filled && stroked ? "opacity" : stroked ? "stroke-opacity" : "fill-opacity";
+        const char* name = filled && stroked ? "opacity"
+                           : stroked         ? "stroke-opacity"
+                                             : "fill-opacity";
         a += std::string(" ") + name + "=\"" + Num(s.opacity) + "\"";
     }
     return a;

@@ -262,9 +262,9 @@ TEST(TextDeferredTest, BlocksRasterisedElsewhereShowAsIfDrawnAtOnce) {
     }
     const struct Case {
         const char* name;
-        bool runJobs;              // false: the workers drop them, as at shutdown
-        bool askForTexture;        // a caller wants the first block's texture meanwhile
-        std::size_t budget;        // bytes; a tiny one lets blocks go before they are done
+        bool runJobs;        // false: the workers drop them, as at shutdown
+        bool askForTexture;  // a caller wants the first block's texture meanwhile
+        std::size_t budget;  // bytes; a tiny one lets blocks go before they are done
     } cases[] = {{"run on another thread", true, false, 1 << 24},
                  {"dropped by the workers", false, false, 1 << 24},
                  {"its texture asked for while it rasterises", true, true, 1 << 24},

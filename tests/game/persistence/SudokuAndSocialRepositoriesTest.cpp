@@ -44,8 +44,9 @@ TEST(SudokuLevelRepository, LevelsCountFromOneAndOnlyWholeBoardsAreGiven) {
 TEST(SudokuLevelRepository, AMalformedAssetLeavesNoLevels) {
     RepositoryRun run(BindSudokuLevels, {{"sudoku-levels", R"([{"q":"1"}])"}});
     auto& repository = run.container().Resolve<SudokuLevelRepository>();
-    EXPECT_TRUE(run.test().RunUntil(
-        [&] { return run.test().log().ContainsAt(engine::LogLevel::Error, "member 'a' is missing"); }));
+    EXPECT_TRUE(run.test().RunUntil([&] {
+        return run.test().log().ContainsAt(engine::LogLevel::Error, "member 'a' is missing");
+    }));
     EXPECT_FALSE(repository.IsLoaded());
     EXPECT_EQ(repository.Get(1), std::nullopt);
 }
