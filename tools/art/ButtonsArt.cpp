@@ -97,12 +97,19 @@ Sprite InputField() {
     return {"InputField", kUi, "ui/InputField.svg", s.Str()};
 }
 
-// Speech bubble; the tail sits on the lower left, or the lower right when mirrored.
-Sprite ChatBubble(const std::string& key, Rgb c, bool mirrored) {
+// Where a speech bubble's tail sits.
+enum class Tail { LowerLeft, LowerRight, UpperRight };
+
+// Speech bubble with its tail on the lower left, mirrored to the lower right,
+// or turned to the upper right (the opponent's, towards the face above it).
+// The shine lies along the top of the body whichever way it is turned.
+Sprite ChatBubble(const std::string& key, Rgb c, Tail tail) {
     Svg s(480, 220, 6);
     s.SetStretch(true);
-    if (mirrored) {
+    if (tail == Tail::LowerRight) {
         s.Begin("translate(480 0) scale(-1 1)");
+    } else if (tail == Tail::UpperRight) {
+        s.Begin("rotate(180 240 110)");
     }
     s.Path(PathD()
                .M(40, 3)
@@ -119,35 +126,14 @@ Sprite ChatBubble(const std::string& key, Rgb c, bool mirrored) {
                .Q(3, 3, 40, 3)
                .Z(),
            s.Ol(c));
-    s.Rect(30, 18, 300, 16, 8, Svg::Fill(kCream, 0.5));
-    if (mirrored) {
+    if (tail == Tail::UpperRight) {
+        s.End();
+    }
+    s.Rect(30, tail == Tail::UpperRight ? 58 : 18, 300, 16, 8, Svg::Fill(kCream, 0.5));
+    if (tail == Tail::LowerRight) {
         s.End();
     }
     return {key, kUi, "ui/" + key + ".svg", s.Str()};
-}
-
-// The opponent's speech bubble: its tail on the upper right, towards the
-// opponent's face above it.
-Sprite ChatBubbleOpponent() {
-    Svg s(480, 220, 6);
-    s.SetStretch(true);
-    s.Path(PathD()
-               .M(40, 43)
-               .L(370, 43)
-               .L(430, 4)
-               .L(416, 43)
-               .L(440, 43)
-               .Q(477, 43, 477, 80)
-               .L(477, 180)
-               .Q(477, 217, 440, 217)
-               .L(40, 217)
-               .Q(3, 217, 3, 180)
-               .L(3, 80)
-               .Q(3, 43, 40, 43)
-               .Z(),
-           s.Ol(kCream));
-    s.Rect(30, 58, 300, 16, 8, Svg::Fill(kCream, 0.5));
-    return {"ChatBubbleOpponent", kUi, "ui/ChatBubbleOpponent.svg", s.Str()};
 }
 
 // The tutorial's spotlight: the dimmer's shade with a round hole in the middle
@@ -194,9 +180,9 @@ void AddButtons(Sprites& out) {
     out.push_back(Capsule("Dimmer", kBark, 0.55, 0));
     out.push_back(Spotlight());
     out.push_back(InputField());
-    out.push_back(ChatBubble("ChatBubble", kCream, false));
-    out.push_back(ChatBubble("ChatBubbleOwn", Light(kLeaf, 0.55), true));
-    out.push_back(ChatBubbleOpponent());
+    out.push_back(ChatBubble("ChatBubble", kCream, Tail::LowerLeft));
+    out.push_back(ChatBubble("ChatBubbleOwn", Light(kLeaf, 0.55), Tail::LowerRight));
+    out.push_back(ChatBubble("ChatBubbleOpponent", kCream, Tail::UpperRight));
 }
 
 }  // namespace art
