@@ -41,9 +41,7 @@ public:
     // Lets sprites be rasterised on other threads ahead of their draw (see
     // TextureCache): those of a frame being recorded, and those drawn wholly
     // off the output, which are not drawn at all.
-    void SetBackgroundWork(TextureCache::BackgroundWork run) {
-        textures_.SetBackgroundWork(std::move(run));
-    }
+    void SetBackgroundWork(BackgroundWork run) { textures_.SetBackgroundWork(std::move(run)); }
     void Prefetch(const Sprite& sprite, const Quad& quad) override {
         textures_.Prefetch(sprite, PixelSize(quad));
     }

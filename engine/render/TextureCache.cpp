@@ -13,16 +13,6 @@ namespace {
 constexpr std::array<int, 19> kBuckets{8,   11,  16,  23,  32,   45,   64,   91,   128, 181,
                                        256, 362, 512, 724, 1024, 1448, 2048, 2896, 4096};
 
-// The pixels a background rasterisation made; nothing when it never ran (its
-// workers stopped first) or failed to, and the caller rasterises itself.
-std::optional<SurfacePtr> Take(std::future<SurfacePtr>& pixels) {
-    try {
-        return pixels.get();
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 int TextureCache::BucketFor(float pixels) {
@@ -46,7 +36,7 @@ void TextureCache::NextFrame(int outputWidth, int outputHeight) {
             ++it;
             continue;
         }
-        if (std::optional<SurfacePtr> pixels = Take(it->second)) {
+        if (std::optional<SurfacePtr> pixels = TakePixels(it->second)) {
             Add(it->first, std::move(*pixels));
         }
         it = pending_.erase(it);
@@ -135,10 +125,10 @@ void TextureCache::Prefetch(const Sprite& sprite, Vec2 pixelSize) {
     if (!heldStill && Nearest(image->Path(), width, height) != nullptr) {
         return;
     }
-    auto job = std::make_shared<std::packaged_task<SurfacePtr()>>(
-        [image, w = width, h = height] { return image->Rasterise(w, h); });
-    pending_.emplace(Key{image->Path(), width, height}, job->get_future());
-    background_([job] { (*job)(); });
+    pending_.emplace(Key{image->Path(), width, height},
+                     RasteriseElsewhere(background_, [image, w = width, h = height] {
+                         return image->Rasterise(w, h);
+                     }));
 }
 
 TextureHandle TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
@@ -153,7 +143,7 @@ TextureHandle TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
     }
     if (auto running = pending_.find(probe); running != pending_.end()) {
         // Drawn now: what the frame shows must not depend on how fast a worker was.
-        std::optional<SurfacePtr> pixels = Take(running->second);
+        std::optional<SurfacePtr> pixels = TakePixels(running->second);
         pending_.erase(running);
         if (pixels) {
             return Add(Key{image->Path(), width, height}, std::move(*pixels));

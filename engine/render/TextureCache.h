@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/render/BackgroundPixels.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -37,7 +38,6 @@ namespace engine {
 class TextureCache {
 public:
     using Factory = std::function<TextureHandle(SDL_Surface&)>;
-    using BackgroundWork = std::function<void(std::function<void()> job)>;
 
     // What a scene and the few it leads to draw, with room to spare.
     static constexpr int kDefaultScreens = 16;

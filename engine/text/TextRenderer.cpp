@@ -45,16 +45,6 @@ SurfacePtr RasteriseBlock(FontCache& fonts, const std::string& text, const TextL
     return RasteriseText(fonts, layout, style, fill);
 }
 
-// The pixels a background rasterisation made; nothing when it never ran (its
-// workers stopped first) or failed to.
-std::optional<SurfacePtr> Take(std::future<SurfacePtr>& pixels) {
-    try {
-        return pixels.get();
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 // The heap a layout holds, near enough.
 std::size_t LayoutBytes(const std::string& text, const TextLayout& layout) {
     std::size_t bytes = text.size() + layout.lines.size() * sizeof(TextLine);
@@ -174,10 +164,9 @@ TextRenderer::Entry& TextRenderer::FindRendered(std::string_view text, const Tex
         if (defer) {
             SetPixels(entry, nullptr);
             entry.texture = std::make_shared<const Texture>(0, 0);
-            auto job = std::make_shared<std::packaged_task<SurfacePtr()>>(rasterise);
+            std::future<SurfacePtr> pixels = RasteriseElsewhere(background_, rasterise);
             deferred_.push_back(
-                {entry.key, entry.texture, job->get_future(), std::move(rasterise)});
-            background_([job] { (*job)(); });
+                {entry.key, entry.texture, std::move(pixels), std::move(rasterise)});
         } else {
             SetPixels(entry, rasterise());
         }
@@ -216,7 +205,7 @@ void TextRenderer::Await(Deferred& deferred) {
         return;
     }
     deferred.done = true;
-    std::optional<SurfacePtr> pixels = Take(deferred.pixels);
+    std::optional<SurfacePtr> pixels = TakePixels(deferred.pixels);
     const SurfacePtr made = pixels ? std::move(*pixels) : deferred.again();
     if (auto found = index_.find(deferred.key);
         found != index_.end() && found->second->texture == deferred.standIn) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/BackgroundPixels.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
@@ -35,8 +36,6 @@ namespace engine {
 // (see DeferRasterising); laying out stays on the calling thread.
 class TextRenderer {
 public:
-    using BackgroundWork = std::function<void(std::function<void()> job)>;
-
     static constexpr float kSmallestRasterScale = 0.25f;
     // The default budget, in whole outputs of pixels: far more text than one
     // screen shows, and it follows the output's size as the textures do.

@@ -155,7 +155,7 @@ TEST(SpriteTest, AScaleTweenRastersOnlyAtEveryDoublingAndNeverPastTheOutput) {
 // Jobs handed to the workers, run when the test says.
 struct HeldJobs {
     std::vector<std::function<void()>> jobs;
-    TextureCache::BackgroundWork Runner() {
+    BackgroundWork Runner() {
         return [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
     }
     void RunOnAnotherThread() {
