@@ -1,8 +1,24 @@
 #include "engine/render/DisplayList.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace engine {
+namespace {
+
+bool Covers(const DrawCommand& command, const Rect& canvas) {
+    if (command.kind != DrawCommand::Kind::FillRect || command.color.a < 1 ||
+        command.value != 0 || command.quad.rotation != 0) {
+        return false;
+    }
+    const Vec2 a = command.quad.PointAt({0, 0});
+    const Vec2 b = command.quad.PointAt({1, 1});
+    return std::min(a.x, b.x) <= canvas.x && std::max(a.x, b.x) >= canvas.x + canvas.width &&
+           std::min(a.y, b.y) <= canvas.y && std::max(a.y, b.y) >= canvas.y + canvas.height;
+}
+
+}  // namespace
 
 bool DrawCommand::operator==(const DrawCommand& other) const {
     if (kind != other.kind) {
@@ -27,6 +43,29 @@ bool DrawCommand::operator==(const DrawCommand& other) const {
             return clip == other.clip;
     }
     return false;
+}
+
+void DisplayList::DropCovered(const Rect& canvas) {
+    // Only a cover drawn with the whole canvas open hides all before it.
+    std::optional<std::size_t> cover;
+    Rect clip = canvas;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (command.kind == DrawCommand::Kind::Clip) {
+            clip = command.clip;
+        } else if (clip == canvas && Covers(command, canvas)) {
+            cover = i;
+        }
+    }
+    if (!cover) {
+        return;
+    }
+    clear = commands[*cover].color;
+    commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(*cover));
+    DrawCommand open;
+    open.kind = DrawCommand::Kind::Clip;
+    open.clip = canvas;
+    commands.insert(commands.begin(), std::move(open));
 }
 
 RecordingRenderer::RecordingRenderer(Renderer& target) : Renderer(target.View()), target_(target) {}

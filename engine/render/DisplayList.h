@@ -45,6 +45,11 @@ struct DisplayList {
     bool operator==(const DisplayList& other) const {
         return clear == other.clear && commands == other.commands;
     }
+
+    // Leaves out what an opaque rectangle over the whole of `canvas` hides
+    // (a fade at full black, an ad's backdrop): the same pixels, and a frame
+    // that only changed beneath it compares equal to the last.
+    void DropCovered(const Rect& canvas);
 };
 
 // Draws nothing: keeps what it is asked to draw as a DisplayList, to be

@@ -40,6 +40,9 @@ void SceneRenderer::RenderFrame() {
     text_->DeferRasterising();
     DrawScene(recorder_, *text_);
     DisplayList frame = recorder_.Take();
+    // Behind a full fade the new scene's pictures go on rasterising on the
+    // workers, and the frame costs no drawing.
+    frame.DropCovered(renderer_->View().CanvasRect());
     text_->FinishDeferred(frame);
     lastShown_ = redraw_ || renderer_->NeedsRedraw() || !shown_ || !(frame == *shown_);
     if (!lastShown_) {

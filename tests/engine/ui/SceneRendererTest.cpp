@@ -293,6 +293,14 @@ TEST_F(SceneRendererTest, AFrameIsShownOnlyWhenWhatItDrawsChanged) {
     EXPECT_EQ(shownAfter([&] { box.SetActive(true); }), 1);
     EXPECT_EQ(shownAfter([&] { camera->SetBackgroundColor(Color::Black()); }), 1);
     EXPECT_EQ(shownAfter([&] { scene.Invalidate(); }), 1) << "the window was exposed";
+    // Beneath a full fade nothing can show.
+    GameObject& cover = Box("cover", {0, 0}, {1080, 1920}, Color::Black());
+    EXPECT_EQ(shownAfter([] {}), 1) << "the cover came";
+    EXPECT_EQ(shownAfter([&] { box.GetTransform().SetLocalPosition({50, 0}); }), 0);
+    EXPECT_EQ(shownAfter([&] { label.SetText("سه"); }), 0);
+    EXPECT_EQ(shownAfter([&] { camera->SetBackgroundColor(Color::White()); }), 0);
+    EXPECT_EQ(shownAfter([&] { cover.GetComponent<Image>()->SetColor({0, 0, 0, 0.99f}); }), 1);
+    cover.SetActive(false);
     // A tween shows every frame it runs, then the screen rests again.
     const std::int64_t before = scene.PresentedFrames();
     test.tweens().MoveLocal(box, {200, 0}, 10 * testing::TestRuntime::kFrame);
