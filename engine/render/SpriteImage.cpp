@@ -38,23 +38,22 @@ struct CairoDeleter {
 };
 
 // Cairo stores premultiplied alpha; SDL's blend mode expects straight alpha.
-void CopyUnpremultiplied(const unsigned char* src, int srcStride, SDL_Surface& dst) {
-    for (int y = 0; y < dst.h; ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(src + y * srcStride);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(dst.pixels) +
-                                                     y * dst.pitch);
-        for (int x = 0; x < dst.w; ++x) {
-            const std::uint32_t p = in[x];
+void Unpremultiply(SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface.pixels) +
+                                                     y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            const std::uint32_t p = row[x];
             const std::uint32_t a = p >> 24;
             if (a == 0 || a == 255) {
-                out[x] = a == 0 ? 0 : p;
+                row[x] = a == 0 ? 0 : p;
                 continue;
             }
             auto channel = [&](int shift) {
                 const std::uint32_t c = (p >> shift) & 0xff;
                 return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) << shift;
             };
-            out[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+            row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
         }
     }
 }
@@ -210,8 +209,14 @@ SurfacePtr SpriteImage::Rasterise(int width, int height) const {
     const std::lock_guard lock(rendering_);
     width = std::max(width, 1);
     height = std::max(height, 1);
-    std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> canvas(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    // Cairo draws straight into the surface's pixels (the same ARGB layout,
+    // premultiplied), which are then unpremultiplied where they lie.
+    SurfacePtr out = MakeSurface(width, height);
+    if (!out) {
+        return nullptr;
+    }
+    std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> canvas(cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(out->pixels), CAIRO_FORMAT_ARGB32, width, height, out->pitch));
     if (cairo_surface_status(canvas.get()) != CAIRO_STATUS_SUCCESS) {
         Log::Error("Cannot rasterise '" + path_ + "': no memory for the image");
         return nullptr;
@@ -229,13 +234,8 @@ SurfacePtr SpriteImage::Rasterise(int width, int height) const {
             return nullptr;
         }
     }
-    cairo_surface_flush(canvas.get());
-    SurfacePtr out = MakeSurface(width, height);
-    if (!out) {
-        return nullptr;
-    }
-    CopyUnpremultiplied(cairo_image_surface_get_data(canvas.get()),
-                        cairo_image_surface_get_stride(canvas.get()), *out);
+    cairo_surface_finish(canvas.get());
+    Unpremultiply(*out);
     return out;
 }
 
