@@ -124,7 +124,9 @@ public:
           scheduler_(runtime.Services().Get<engine::TaskScheduler>()),
           input_(runtime.Services().Get<engine::InputSystem>()),
           start_(start),
-          shots_(std::move(shots)) {}
+          shots_(std::move(shots)) {
+        runtime.AddPhaseHandler(engine::FramePhase::EndOfFrame, [this] { lastFrameEndMs_ = Now(); });
+    }
 
     // Plays the session; whatever happens, the game quits at its end.
     Task<> PlayThenQuit() {
@@ -141,7 +143,8 @@ public:
         Part("splash and load screen");
         Task<> signUp = Until([this] { return SignUpOffered(); }, 30);
         co_await std::move(signUp);
-        interactiveMs_ = Now();
+        // It settled in the frame before this one, and was on the screen when that frame ended.
+        interactiveMs_ = lastFrameEndMs_;
         fadeSeconds_ = game::FadingEffect::GetDuration();
         Shot("load-screen");
         Task<> newGame = TapPath("PopupCanvas/PopupSignUpIn/Hull/NewGame");
@@ -593,6 +596,7 @@ private:
     std::filesystem::path shots_;
     int shotCount_ = 0;
     std::vector<PartMark> parts_;
+    double lastFrameEndMs_ = -1;
     double interactiveMs_ = -1;
     double fadeSeconds_ = 0;
     double mapIdle_ = -1;
