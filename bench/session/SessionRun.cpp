@@ -125,7 +125,8 @@ public:
           input_(runtime.Services().Get<engine::InputSystem>()),
           start_(start),
           shots_(std::move(shots)) {
-        runtime.AddPhaseHandler(engine::FramePhase::EndOfFrame, [this] { lastFrameEndMs_ = Now(); });
+        runtime.AddPhaseHandler(engine::FramePhase::EndOfFrame,
+                                [this] { lastFrameEndMs_ = Now(); });
     }
 
     // Plays the session; whatever happens, the game quits at its end.

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 bool Covers(const DrawCommand& command, const Rect& canvas) {
-    if (command.kind != DrawCommand::Kind::FillRect || command.color.a < 1 ||
-        command.value != 0 || command.quad.rotation != 0) {
+    if (command.kind != DrawCommand::Kind::FillRect || command.color.a < 1 || command.value != 0 ||
+        command.quad.rotation != 0) {
         return false;
     }
     const Vec2 a = command.quad.PointAt({0, 0});

@@ -215,8 +215,9 @@ SurfacePtr SpriteImage::Rasterise(int width, int height) const {
     if (!out) {
         return nullptr;
     }
-    std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> canvas(cairo_image_surface_create_for_data(
-        static_cast<unsigned char*>(out->pixels), CAIRO_FORMAT_ARGB32, width, height, out->pitch));
+    std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> canvas(
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(out->pixels),
+                                            CAIRO_FORMAT_ARGB32, width, height, out->pitch));
     if (cairo_surface_status(canvas.get()) != CAIRO_STATUS_SUCCESS) {
         Log::Error("Cannot rasterise '" + path_ + "': no memory for the image");
         return nullptr;

@@ -24,33 +24,42 @@ struct CoverCase {
 
 TEST(DisplayListTest, AnOpaqueRectangleOverTheWholeCanvasHidesWhatCameBefore) {
     const CoverCase cases[] = {
-        {"opaque, exactly the canvas", [](Renderer& r) { r.FillRect(kWholeCanvas, kCover); },
-         true},
+        {"opaque, exactly the canvas", [](Renderer& r) { r.FillRect(kWholeCanvas, kCover); }, true},
         {"larger than the canvas",
-         [](Renderer& r) { r.FillRect({{10, 0}, {1080, 1920}, {0.5f, 0.5f}, 0, {2, 2}}, kCover); },
+         [](Renderer& r) {
+             r.FillRect({{10, 0}, {1080, 1920}, {0.5f, 0.5f}, 0, {2, 2}}, kCover);
+         },
          true},
-        {"mirrored", [](Renderer& r) {
+        {"mirrored",
+         [](Renderer& r) {
              r.FillRect({{0, 0}, {1080, 1920}, {0.5f, 0.5f}, 0, {-1, 1}}, kCover);
          },
          true},
         {"nearly opaque",
-         [](Renderer& r) { r.FillRect(kWholeCanvas, {0, 0, 0, 0.99f}); }, false},
-        {"one unit short of the top", [](Renderer& r) {
+         [](Renderer& r) {
+             r.FillRect(kWholeCanvas, {0, 0, 0, 0.99f});
+         },
+         false},
+        {"one unit short of the top",
+         [](Renderer& r) {
              r.FillRect({{0, -0.5f}, {1080, 1919}}, kCover);
          },
          false},
         {"rounded corners", [](Renderer& r) { r.FillRect(kWholeCanvas, kCover, 4); }, false},
-        {"turned", [](Renderer& r) {
-             r.FillRect({{0, 0}, {3000, 3000}, {0.5f, 0.5f}, 45}, kCover);
+        {"turned, its corners past the canvas' but not its edges",
+         [](Renderer& r) {
+             r.FillRect({{0, 0}, {1080, 1920}, {0.5f, 0.5f}, 10}, kCover);
          },
          false},
-        {"inside a clip", [](Renderer& r) {
+        {"inside a clip",
+         [](Renderer& r) {
              r.PushClip({-540, -960, 1080, 1000});
              r.FillRect(kWholeCanvas, kCover);
              r.PopClip();
          },
          false},
-        {"after a clip is popped", [](Renderer& r) {
+        {"after a clip is popped",
+         [](Renderer& r) {
              r.PushClip({-540, -960, 1080, 1000});
              r.PopClip();
              r.FillRect(kWholeCanvas, kCover);
