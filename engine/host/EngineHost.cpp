@@ -93,8 +93,7 @@ EngineHost::EngineHost(Options options)
     SceneRenderer& scene = SceneRenderer::Install(runtime, MakeRenderer(options));
     if (auto* sdl = dynamic_cast<SdlRenderer*>(&scene.GetRenderer())) {
         // The scheduler is registered first, so it outlives the renderer.
-        auto onWorker = [&scheduler = runtime.Services().Get<TaskScheduler>()](
-                            std::function<void()> job) { scheduler.RunOnWorker(std::move(job)); };
+        const BackgroundWork onWorker = runtime.Services().Get<TaskScheduler>().Workers();
         sdl->SetBackgroundWork(onWorker);
         scene.GetTextRenderer().SetBackgroundWork(onWorker);
     }

@@ -36,7 +36,7 @@ void TextureCache::NextFrame(int outputWidth, int outputHeight) {
             ++it;
             continue;
         }
-        if (std::optional<SurfacePtr> pixels = TakePixels(it->second)) {
+        if (std::optional<SurfacePtr> pixels = TakeResult(it->second)) {
             Add(it->first, std::move(*pixels));
         }
         it = pending_.erase(it);
@@ -126,7 +126,7 @@ void TextureCache::Prefetch(const Sprite& sprite, Vec2 pixelSize) {
         return;
     }
     pending_.emplace(Key{image->Path(), width, height},
-                     RasteriseElsewhere(background_, [image, w = width, h = height] {
+                     RunElsewhere<SurfacePtr>(background_, [image, w = width, h = height] {
                          return image->Rasterise(w, h);
                      }));
 }
@@ -143,7 +143,7 @@ TextureHandle TextureCache::Get(const Sprite& sprite, Vec2 pixelSize) {
     }
     if (auto running = pending_.find(probe); running != pending_.end()) {
         // Drawn now: what the frame shows must not depend on how fast a worker was.
-        std::optional<SurfacePtr> pixels = TakePixels(running->second);
+        std::optional<SurfacePtr> pixels = TakeResult(running->second);
         pending_.erase(running);
         if (pixels) {
             return Add(Key{image->Path(), width, height}, std::move(*pixels));

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/render/BackgroundPixels.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

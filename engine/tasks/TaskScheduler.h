@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/BackgroundWork.h"
 #include "engine/runtime/FrameTime.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/CancellationToken.h"
@@ -77,6 +78,10 @@ public:
     // Runs a job on a worker thread, with nothing to resume: the job must not
     // touch game state, and one not started when the scheduler goes is dropped.
     void RunOnWorker(std::function<void()> job) { SubmitBackground(std::move(job)); }
+    // RunOnWorker, for those that are handed where to run their jobs.
+    BackgroundWork Workers() {
+        return [this](std::function<void()> job) { RunOnWorker(std::move(job)); };
+    }
 
     // The Tasks phase: fires due CancelAfter timers, then resumes what is due,
     // in the order it suspended. What suspends meanwhile waits for a later frame.

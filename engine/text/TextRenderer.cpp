@@ -164,7 +164,7 @@ TextRenderer::Entry& TextRenderer::FindRendered(std::string_view text, const Tex
         if (defer) {
             SetPixels(entry, nullptr);
             entry.texture = std::make_shared<const Texture>(0, 0);
-            std::future<SurfacePtr> pixels = RasteriseElsewhere(background_, rasterise);
+            std::future<SurfacePtr> pixels = RunElsewhere(background_, rasterise);
             deferred_.push_back(
                 {entry.key, entry.texture, std::move(pixels), std::move(rasterise)});
         } else {
@@ -205,7 +205,7 @@ void TextRenderer::Await(Deferred& deferred) {
         return;
     }
     deferred.done = true;
-    std::optional<SurfacePtr> pixels = TakePixels(deferred.pixels);
+    std::optional<SurfacePtr> pixels = TakeResult(deferred.pixels);
     const SurfacePtr made = pixels ? std::move(*pixels) : deferred.again();
     if (auto found = index_.find(deferred.key);
         found != index_.end() && found->second->texture == deferred.standIn) {

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/BackgroundPixels.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"

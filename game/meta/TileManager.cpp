@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <future>
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Asset.h"
 #include "engine/di/Resolver.h"
 #include "engine/input/Camera2D.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -62,33 +63,22 @@ void TileManager::Update() {
 }
 
 void TileManager::DecodePictures() {
-    engine::TaskScheduler& scheduler = GetRuntime().Services().Get<engine::TaskScheduler>();
+    const engine::BackgroundWork workers =
+        GetRuntime().Services().Get<engine::TaskScheduler>().Workers();
     std::vector<std::future<engine::Sprite>> decoding;
     for (int number = 1; number <= MapArithmetic::kTileTemplateCount; ++number) {
         const std::optional<std::string> file = PopupKit::SpriteFile(
             GetRuntime(), "Tile_" + std::to_string(number), {std::string(AddressableLables::MAP)});
-        if (!file)
-            continue;
-        auto job = std::make_shared<std::packaged_task<engine::Sprite()>>(
-            [file = *file] { return engine::Sprite::Load(file); });
-        decoding.push_back(job->get_future());
-        scheduler.RunOnWorker([job] { (*job)(); });
-    }
-    for (std::future<engine::Sprite>& picture : decoding) {
-        try {
-            pictures_.push_back(picture.get());
-        } catch (const std::future_error&) {
-            // Dropped by workers that stopped: the tile decodes its own.
+        if (file) {
+            decoding.push_back(engine::RunElsewhere<engine::Sprite>(
+                workers, [file = *file] { return engine::Sprite::Load(file); }));
         }
     }
-}
-
-TileController* TileManager::HighestTile() const {
-    return tileControllers.empty() ? nullptr : tileControllers.back().Get();
-}
-
-TileController* TileManager::LowestTile() const {
-    return tileControllers.empty() ? nullptr : tileControllers.front().Get();
+    for (std::future<engine::Sprite>& picture : decoding) {
+        // Dropped by workers that stopped, the tile decodes its own.
+        if (std::optional<engine::Sprite> decoded = engine::TakeResult(picture))
+            pictures_.push_back(std::move(*decoded));
+    }
 }
 
 void TileManager::InitTile(int levelNumber, TileController& tile, bool isTop, bool isBottom) {

@@ -34,9 +34,6 @@ public:
     const std::vector<engine::Ref<TileController>>& TileControllers() const {
         return tileControllers;
     }
-    // The tiles at the ends of the map; null before the first one.
-    TileController* HighestTile() const;
-    TileController* LowestTile() const;
     const TileLedger& Ledger() const { return ledger_; }
 
     engine::Task<> AddToTop();

@@ -241,7 +241,8 @@ TEST(MapTest, ACalmScrollKeepsTilesMadeAheadOfTheCamera) {
         // than a trigger is thick.
         map.game.test.Drag({0, -900}, {0, 900}, 10);
         map.game.test.StepFrames(2);
-        const float lowest = TileManager::Ins()->LowestTile()->GetTransform().Position().y;
+        const float lowest =
+            TileManager::Ins()->TileControllers().front()->GetTransform().Position().y;
         // More than the tile just under the screen: a tile made as it comes
         // into view is drawn before its picture is ready.
         EXPECT_LE(lowest, cameraHeight() - 2 * TileManager::kTileHeight)
