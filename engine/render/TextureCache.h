@@ -39,8 +39,10 @@ class TextureCache {
 public:
     using Factory = std::function<TextureHandle(SDL_Surface&)>;
 
-    // What a scene and the few it leads to draw, with room to spare.
-    static constexpr int kDefaultScreens = 16;
+    // The game's busiest frame draws about four and a half screens of
+    // textures: room for that and part of the scene it leads to. More only
+    // keeps scenes left behind, in memory a phone does not have.
+    static constexpr int kDefaultScreens = 8;
 
     explicit TextureCache(Factory createTexture, int screens = kDefaultScreens)
         : createTexture_(std::move(createTexture)), screens_(screens) {}
