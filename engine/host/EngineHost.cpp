@@ -61,6 +61,8 @@ EngineHost::EngineHost(Options options)
     : runtime_(std::make_unique<Runtime>(RuntimeOptions(options))) {
     GiveLargeBlocksBackWhenFreed();
     Runtime& runtime = *runtime_;
+    // What the old scene held is freed by now; the next one is still to draw.
+    runtime.AddSceneUnloadedHook([](Scene&) { GiveFreeHeapBack(); });
     MainThreadDispatcher::Install(runtime);
     TaskScheduler::Install(runtime);
 

@@ -10,4 +10,11 @@ namespace engine {
 // free heap. A no-op where the C library is not glibc.
 void GiveLargeBlocksBackWhenFreed();
 
+// Gives the system the whole pages lying free inside the heap. Freed small
+// blocks leave them behind a block still in use, where the heap's own trimming
+// (only from its top) cannot reach: a scene left behind kept about 10 MB so.
+// Costs a millisecond or two; meant for moments like a scene switch. A no-op
+// where the C library is not glibc.
+void GiveFreeHeapBack();
+
 }  // namespace engine
