@@ -75,7 +75,8 @@ public:
     // Queues one text message. Throws NetError (InvalidRequest) with nothing
     // sent when the socket is not open or the text is over the outgoing limit.
     void Send(std::string text);
-    // Starts the closing handshake; onClosed follows with byUs set.
+    // Starts the closing handshake; messages the server sends meanwhile may
+    // not be delivered. onClosed follows with byUs set.
     void Close();
 
 private:

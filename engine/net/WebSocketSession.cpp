@@ -56,10 +56,7 @@ public:
         if (!open_ || closeRequested_)
             return;
         outbox_.push_back(std::move(text));
-        if (!writing_) {
-            writing_ = true;
-            asio::co_spawn(core_.Io(), WriteLoop(this->shared_from_this()), asio::detached);
-        }
+        StartWriting();
     }
 
     void Close() override {
@@ -72,7 +69,7 @@ public:
             beast::get_lowest_layer(socket_).socket().close(ignored);
             return;
         }
-        asio::co_spawn(core_.Io(), CloseHandshake(this->shared_from_this()), asio::detached);
+        StartWriting();
     }
 
 private:
@@ -101,11 +98,10 @@ private:
             main->opened.SetValue();
         });
         if (closeRequested_)
-            asio::co_spawn(core_.Io(), CloseHandshake(self), asio::detached);
+            StartWriting();
         lastHeard_ = std::chrono::steady_clock::now();
         asio::co_spawn(core_.Io(), WatchIdle(self), asio::detached);
         co_await ReadLoop();
-        idleTimer_.cancel();
     }
 
     asio::awaitable<void> Connect() {
@@ -165,11 +161,15 @@ private:
             throw NetError(NetErrorKind::Closed, "closed before it opened");
     }
 
+    // Once our close is asked for, the closing handshake reads on its own: a
+    // read started beside a close that waits for the reader can leave both
+    // waiting for ever (Boost 1.74), and the close frame is never answered.
     asio::awaitable<void> ReadLoop() {
         boost::system::error_code error;
         auto token = asio::redirect_error(asio::use_awaitable, error);
         beast::flat_buffer buffer;
-        for (;;) {
+        reading_ = true;
+        while (!closeRequested_) {
             co_await socket_.async_read(buffer, token);
             if (error)
                 break;
@@ -183,17 +183,29 @@ private:
             });
             buffer.consume(buffer.size());
         }
+        reading_ = false;
+        if (error)
+            Ended(error, "read");
+    }
+
+    // Tells the main side how the connection ended, once, from whichever
+    // loop saw it first. No error: the closing handshake completed.
+    void Ended(const boost::system::error_code& error, const char* during) {
+        if (ended_)
+            return;
+        ended_ = true;
+        open_ = false;
+        idleTimer_.cancel();
         WebSocketClosed closed;
         closed.byUs = closeRequested_;
-        if (error == websocket::error::closed) {
+        if (!error || error == websocket::error::closed) {
             closed.code = static_cast<int>(socket_.reason().code);
             closed.reason = std::string(socket_.reason().reason.c_str());
         } else if (timedOut_) {
             closed.error = NetError(NetErrorKind::Timeout, "nothing heard from the server");
         } else if (!(closeRequested_ && error == asio::error::operation_aborted)) {
-            closed.error = ToNetError(error, "read");
+            closed.error = ToNetError(error, during);
         }
-        open_ = false;
         core_.Deliver([main = main_, closed = std::move(closed)] {
             if (!main->alive || main->state == WebSocket::State::Closed)
                 return;
@@ -225,33 +237,51 @@ private:
             const bool pinged = pingSentAt_ > lastHeard_;
             if (silent >= half && !pinged && !closeRequested_) {
                 pingSentAt_ = std::chrono::steady_clock::now();
-                socket_.async_ping({}, [](const boost::system::error_code&) {});
+                pingWanted_ = true;
+                StartWriting();
             }
         }
     }
 
+    void StartWriting() {
+        if (writing_)
+            return;
+        writing_ = true;
+        asio::co_spawn(core_.Io(), WriteLoop(this->shared_from_this()), asio::detached);
+    }
+
+    // The only writer: pings, then the queued messages, then the close, one
+    // at a time. Beast lets them overlap, but a close that waits behind a
+    // write is not always resumed once the write ends (Boost 1.74), and the
+    // close frame is then never sent.
     asio::awaitable<void> WriteLoop([[maybe_unused]] std::shared_ptr<Session> self) {
         boost::system::error_code error;
         auto token = asio::redirect_error(asio::use_awaitable, error);
-        while (!outbox_.empty() && open_) {
-            co_await socket_.async_write(asio::buffer(outbox_.front()), token);
-            if (error)
-                break;  // the read loop reports the end of the connection
-            outbox_.pop_front();
+        while (open_ && !error) {
+            if (pingWanted_) {
+                pingWanted_ = false;
+                co_await socket_.async_ping({}, token);
+            } else if (!outbox_.empty()) {
+                co_await socket_.async_write(asio::buffer(outbox_.front()), token);
+                outbox_.pop_front();
+            } else if (closeRequested_) {
+                co_await socket_.async_close(websocket::close_code::normal, token);
+                if (error) {
+                    boost::system::error_code ignored;
+                    beast::get_lowest_layer(socket_).socket().close(ignored);
+                }
+                Ended(error, "close");
+                break;
+            } else {
+                break;
+            }
         }
+        // A failed write ends the connection: the reader reports it, or here
+        // when the reader has already left the reading to the close.
+        if (error && !reading_)
+            Ended(error, "write");
         outbox_.clear();
         writing_ = false;
-    }
-
-    asio::awaitable<void> CloseHandshake([[maybe_unused]] std::shared_ptr<Session> self) {
-        boost::system::error_code error;
-        co_await socket_.async_close(websocket::close_code::normal,
-                                     asio::redirect_error(asio::use_awaitable, error));
-        // The read loop sees the end either way and reports it.
-        if (error) {
-            boost::system::error_code ignored;
-            beast::get_lowest_layer(socket_).socket().close(ignored);
-        }
     }
 
     void Failed(const NetError& error) {
@@ -273,9 +303,12 @@ private:
     std::chrono::steady_clock::time_point pingSentAt_;
     std::deque<std::string> outbox_;  // the front is being written while writing_
     bool open_ = false;
+    bool reading_ = false;
     bool writing_ = false;
+    bool pingWanted_ = false;
     bool closeRequested_ = false;
     bool timedOut_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace

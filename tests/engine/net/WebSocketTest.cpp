@@ -137,15 +137,32 @@ TEST(WebSocket, TheServersCloseFrameReachesOnClosed) {
 }
 
 TEST(WebSocket, OurCloseEndsWithTheClosingHandshake) {
-    TestRuntime rt;
-    LoopbackServer server(Upgrade(EchoUntilClosed));
-    Client client(NetOf(rt), server.Url("ws"));
-    ASSERT_EQ(Open(rt, client), "");
-    client.socket->Close();
-    EXPECT_EQ(client.socket->GetState(), WebSocket::State::Closing);
-    ASSERT_TRUE(rt.RunUntilReal([&] { return client.closed.has_value(); }));
-    EXPECT_TRUE(client.closed->byUs);
-    EXPECT_FALSE(client.closed->error.has_value());
+    // A quiet server, and one whose messages are still arriving when the
+    // close is asked for: a read is then completing while the close waits.
+    const std::function<void(ServerSocket&)> servers[] = {
+        EchoUntilClosed,
+        [](ServerSocket& socket) {
+            ReadText(socket);
+            socket.text(true);
+            for (int i = 0; i < 200; ++i)
+                socket.write(boost::asio::buffer(std::string("tick")));
+            EchoUntilClosed(socket);
+        },
+    };
+    for (const auto& script : servers) {
+        TestRuntime rt;
+        LoopbackServer server(Upgrade(script));
+        Client client(NetOf(rt), server.Url("ws"));
+        ASSERT_EQ(Open(rt, client), "");
+        client.socket->Send("go");
+        ASSERT_TRUE(rt.RunUntilReal([&] { return !client.messages.empty(); }));
+        client.socket->Close();
+        EXPECT_EQ(client.socket->GetState(), WebSocket::State::Closing);
+        ASSERT_TRUE(rt.RunUntilReal([&] { return client.closed.has_value(); }));
+        EXPECT_TRUE(client.closed->byUs);
+        EXPECT_EQ(client.closed->code, 1000);
+        EXPECT_FALSE(client.closed->error.has_value());
+    }
 }
 
 struct DropCase {
@@ -241,7 +258,6 @@ TEST(WebSocket, NothingIsDeliveredAfterTheHandleIsGone) {
     ASSERT_EQ(Open(rt, *client), "");
     client->socket->Send("go");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::vector<std::string> messages;
     client->socket->Send("more");
     client->socket.reset();
     // The events would write into the destroyed Client; ASan watches.
