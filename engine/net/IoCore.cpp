@@ -10,29 +10,28 @@
 namespace engine::net::detail {
 
 IoCore::IoCore(std::shared_ptr<MainThreadDispatcher> dispatcher, Options options)
-    : tls_(boost::asio::ssl::context::tls_client),
-      dispatcher_(std::move(dispatcher)),
-      options_(std::move(options)) {
-    tls_.set_options(boost::asio::ssl::context::default_workarounds |
-                     boost::asio::ssl::context::no_sslv2 | boost::asio::ssl::context::no_sslv3 |
-                     boost::asio::ssl::context::no_tlsv1 | boost::asio::ssl::context::no_tlsv1_1);
-    tls_.set_verify_mode(boost::asio::ssl::verify_peer);
-}
+    : dispatcher_(std::move(dispatcher)), options_(std::move(options)) {}
 
 boost::asio::ssl::context& IoCore::Tls() {
-    // Reading the system's certificate store takes tens of milliseconds: done
-    // by the first secure connection, on this thread, not before the game's first frame.
-    std::call_once(trustLoaded_, [this] {
+    // Starting OpenSSL takes milliseconds and megabytes, reading the system's
+    // certificate store tens of milliseconds: done by the first secure
+    // connection, on this thread, not before the game's first frame.
+    std::call_once(tlsMade_, [this] {
+        namespace ssl = boost::asio::ssl;
+        ssl::context& tls = tls_.emplace(ssl::context::tls_client);
+        tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                        ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+        tls.set_verify_mode(ssl::verify_peer);
         boost::system::error_code ignored;
-        tls_.set_default_verify_paths(ignored);
+        tls.set_default_verify_paths(ignored);
         for (const std::string& pem : options_.trustedCertificates) {
             boost::system::error_code error;
-            tls_.add_certificate_authority(boost::asio::buffer(pem), error);
+            tls.add_certificate_authority(boost::asio::buffer(pem), error);
             if (error)
                 Log::Error("A trusted certificate could not be read: " + error.message());
         }
     });
-    return tls_;
+    return *tls_;
 }
 
 IoCore::~IoCore() {

@@ -43,7 +43,7 @@ public:
     IoCore& operator=(const IoCore&) = delete;
 
     boost::asio::io_context& Io() { return io_; }
-    // With the trusted certificates loaded (at the first call). I/O thread only.
+    // Made, with the trusted certificates, at the first call. I/O thread only.
     boost::asio::ssl::context& Tls();
 
     // Runs work on the I/O thread; false, with nothing run, once stopped.
@@ -65,8 +65,8 @@ private:
 
     // Destroyed in reverse: the idle sockets, then the context with the work
     // still pending in it, then the TLS context those streams were made from.
-    boost::asio::ssl::context tls_;
-    std::once_flag trustLoaded_;
+    std::optional<boost::asio::ssl::context> tls_;
+    std::once_flag tlsMade_;
     boost::asio::io_context io_;
     std::shared_ptr<MainThreadDispatcher> dispatcher_;
     Options options_;
