@@ -18,6 +18,11 @@ constexpr std::string_view kForeignKeysOn = "PRAGMA foreign_keys = ON";
 // folded back into the file (every thousand pages).
 constexpr std::string_view kWriteAheadLog = "PRAGMA journal_mode = WAL";
 constexpr std::string_view kSyncOnCheckpoints = "PRAGMA synchronous = NORMAL";
+// Moving a file with a rollback journal (a fresh copy of the bundled database)
+// to the log is a write transaction, which would flush four times on the
+// main thread before the first frame. Without those flushes it is as safe as
+// the copy it follows, which reaches the disk moments later.
+constexpr std::string_view kNoSyncWhileSwitching = "PRAGMA synchronous = OFF";
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -43,7 +48,8 @@ bool SqliteConnection::Open(const std::string& path) {
     db_ = db;
     // Settings of the connection: once on, they hold for every later write. An
     // in-memory database keeps its own journal; the answer is not an error.
-    for (const std::string_view setting : {kForeignKeysOn, kWriteAheadLog, kSyncOnCheckpoints}) {
+    for (const std::string_view setting :
+         {kForeignKeysOn, kNoSyncWhileSwitching, kWriteAheadLog, kSyncOnCheckpoints}) {
         if (sqlite3_exec(db_, setting.data(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             engine::Log::Error("SQLite could not apply \"" + std::string(setting) +
                                "\": " + sqlite3_errmsg(db_));
