@@ -163,7 +163,7 @@ private:
 
     // Once our close is asked for, the closing handshake reads on its own: a
     // read started beside a close that waits for the reader can leave both
-    // waiting for ever (Boost 1.74), and the close frame is never answered.
+    // waiting for ever (Boost 1.74), the connection never torn down.
     asio::awaitable<void> ReadLoop() {
         boost::system::error_code error;
         auto token = asio::redirect_error(asio::use_awaitable, error);
@@ -251,9 +251,8 @@ private:
     }
 
     // The only writer: pings, then the queued messages, then the close, one
-    // at a time. Beast lets them overlap, but a close that waits behind a
-    // write is not always resumed once the write ends (Boost 1.74), and the
-    // close frame is then never sent.
+    // at a time, so that every message asked for before the close goes out
+    // before it.
     asio::awaitable<void> WriteLoop([[maybe_unused]] std::shared_ptr<Session> self) {
         boost::system::error_code error;
         auto token = asio::redirect_error(asio::use_awaitable, error);

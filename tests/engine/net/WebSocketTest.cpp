@@ -4,8 +4,10 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -163,6 +165,32 @@ TEST(WebSocket, OurCloseEndsWithTheClosingHandshake) {
         EXPECT_EQ(client.closed->code, 1000);
         EXPECT_FALSE(client.closed->error.has_value());
     }
+}
+
+TEST(WebSocket, MessagesSentBeforeOurCloseAllGoOutBeforeIt) {
+    TestRuntime rt;
+    std::mutex mutex;
+    std::vector<std::string> received;
+    std::atomic<bool> ended{false};
+    LoopbackServer server(Upgrade([&](ServerSocket& socket) {
+        try {
+            for (;;) {
+                std::string text = ReadText(socket);
+                const std::lock_guard lock(mutex);
+                received.push_back(std::move(text));
+            }
+        } catch (const boost::system::system_error&) {
+        }
+        ended = true;
+    }));
+    Client client(NetOf(rt), server.Url("ws"));
+    ASSERT_EQ(Open(rt, client), "");
+    for (const char* text : {"one", "two", "three"})
+        client.socket->Send(text);
+    client.socket->Close();
+    ASSERT_TRUE(rt.RunUntilReal([&] { return ended.load(); }));
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(received, (std::vector<std::string>{"one", "two", "three"}));
 }
 
 struct DropCase {
