@@ -191,9 +191,8 @@ private:
     // Tells the main side how the connection ended, once, from whichever
     // loop saw it first. No error: the closing handshake completed.
     void Ended(const boost::system::error_code& error, const char* during) {
-        if (ended_)
+        if (!open_)
             return;
-        ended_ = true;
         open_ = false;
         idleTimer_.cancel();
         WebSocketClosed closed;
@@ -307,7 +306,6 @@ private:
     bool pingWanted_ = false;
     bool closeRequested_ = false;
     bool timedOut_ = false;
-    bool ended_ = false;
 };
 
 }  // namespace
