@@ -139,25 +139,31 @@ TEST(WebSocket, TheServersCloseFrameReachesOnClosed) {
 }
 
 TEST(WebSocket, OurCloseEndsWithTheClosingHandshake) {
-    // A quiet server, and one whose messages are still arriving when the
-    // close is asked for: a read is then completing while the close waits.
-    const std::function<void(ServerSocket&)> servers[] = {
-        EchoUntilClosed,
-        [](ServerSocket& socket) {
-            ReadText(socket);
-            socket.text(true);
-            for (int i = 0; i < 200; ++i)
-                socket.write(boost::asio::buffer(std::string("tick")));
-            EchoUntilClosed(socket);
-        },
+    // A quiet server, closed right after the upgrade, and one whose messages
+    // are still arriving when the close is asked for: a read is then
+    // completing while the close waits.
+    struct Case {
+        std::function<void(ServerSocket&)> server;
+        bool talks;
     };
-    for (const auto& script : servers) {
+    const Case cases[] = {
+        {EchoUntilClosed, false},
+        {[](ServerSocket& socket) {
+             socket.text(true);
+             for (int i = 0; i < 200; ++i)
+                 socket.write(boost::asio::buffer(std::string("tick")));
+             EchoUntilClosed(socket);
+         },
+         true},
+    };
+    for (const Case& test : cases) {
         TestRuntime rt;
-        LoopbackServer server(Upgrade(script));
+        LoopbackServer server(Upgrade(test.server));
         Client client(NetOf(rt), server.Url("ws"));
         ASSERT_EQ(Open(rt, client), "");
-        client.socket->Send("go");
-        ASSERT_TRUE(rt.RunUntilReal([&] { return !client.messages.empty(); }));
+        if (test.talks) {
+            ASSERT_TRUE(rt.RunUntilReal([&] { return !client.messages.empty(); }));
+        }
         client.socket->Close();
         EXPECT_EQ(client.socket->GetState(), WebSocket::State::Closing);
         ASSERT_TRUE(rt.RunUntilReal([&] { return client.closed.has_value(); }));
